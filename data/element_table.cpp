@@ -1,0 +1,39 @@
+// The constant table of the 118 elements, joined from its two halves at compile time.
+#include "element_table.h"
+
+#include "element_rows_1_56.h"
+#include "element_rows_57_118.h"
+
+#include <algorithm>
+#include <cassert>
+
+namespace {
+
+template <std::size_t A, std::size_t B>
+constexpr std::array<ElementRecord, A + B> joined(const std::array<ElementRecord, A> &first,
+                                                   const std::array<ElementRecord, B> &second)
+{
+    std::array<ElementRecord, A + B> rows{};
+    std::ranges::copy(second, std::ranges::copy(first, rows.begin()).out);
+    return rows;
+}
+
+constexpr std::array<ElementRecord, ElementCount> ElementTable =
+    joined(ElementRowsHydrogenToBarium, ElementRowsLanthanumOn);
+
+constexpr bool everyRowTitled()
+{
+    return std::ranges::none_of(ElementTable, [](const ElementRecord &r) { return r.WindowTitle.empty(); });
+}
+
+static_assert(everyRowTitled());
+static_assert(ElementTable[0].WindowTitle == u" Υδρογόνο   (H)");
+static_assert(ElementTable[ElementCount - 1].AtomicNumber == u"118");
+
+} // namespace
+
+const ElementRecord &element(int atomicNumber)
+{
+    assert(atomicNumber >= 1 && atomicNumber <= ElementCount);
+    return ElementTable[atomicNumber - 1];
+}

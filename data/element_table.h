@@ -1,0 +1,9 @@
+// Lookup into the constant table of the 118 elements.
+#pragma once
+
+#include "element_record.h"
+
+inline constexpr int ElementCount = 118;
+
+// Row N of the table, for atomic number N from 1 to 118 (115 and 117 are the undiscovered places).
+const ElementRecord &element(int atomicNumber);
