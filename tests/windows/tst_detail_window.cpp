@@ -1,0 +1,317 @@
+// The detail window: its controls as designed, what ShowElement writes, its life from load to unload, and how the
+// superscript labels draw their codes.
+#include "design.h"
+#include "design_label.h"
+#include "element_table.h"
+#include "form2.h"
+#include "show_element.h"
+#include "superscript.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+QString qs(std::u16string_view text)
+{
+    return QStringView(text).toString();
+}
+
+QWidget *openDetailWindow()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->objectName() == u"Form2"_s && w->isVisible())
+            return w;
+    return nullptr;
+}
+
+int countDetailWindows()
+{
+    int count = 0;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        count += w->objectName() == u"Form2"_s;
+    return count;
+}
+
+DesignLabel *label(QWidget *window, int n)
+{
+    return window->findChild<DesignLabel *>(u"Label%1"_s.arg(n));
+}
+
+// The caption label above value label n, by field.
+constexpr int CaptionOfField[22] = {0, 30, 37, 41, 22, 23, 24, 25, 26, 27, 28, 33, 31, 40, 32, 29, 34, 35, 36, 38, 39, 42};
+
+QImage drawn(QWidget *w)
+{
+    return w->grab().toImage();
+}
+
+// A label made like value label n of the detail window but showing `text` in an ordinary way.
+QImage drawnAsPlainText(QWidget *window, int n, const QString &text)
+{
+    DesignLabel *original = label(window, n);
+    const LabelDesign design{u"plain", u"", {0, 0, original->width() * 15, original->height() * 15}, {"Chemical1", 8.25, true},
+                             DesignColour::fixed(255, 255, 255), Qt::AlignHCenter};
+    DesignLabel plain(design, nullptr);
+    plain.setPalette(original->palette());
+    plain.setFont(original->font());
+    plain.setText(text);
+    return drawn(&plain);
+}
+
+void unload()
+{
+    if (QWidget *w = openDetailWindow()) {
+        QPointer<QWidget> guard(w);
+        w->close();
+        QTRY_VERIFY(guard.isNull());
+    }
+}
+
+} // namespace
+
+class TestDetailWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { registerFontSubstitutes(); }
+    void cleanup() { unload(); }
+
+    void controlsAsDesigned();
+    void captionsAboveValues_data();
+    void captionsAboveValues();
+    void showElementWritesTitleAndValues_data();
+    void showElementWritesTitleAndValues();
+    void firstLoadAtScreenTopLeftInGreen();
+    void laterElementRewritesInPlace();
+    void unloadAndReload_data();
+    void unloadAndReload();
+    void raisedCodes_data();
+    void raisedCodes();
+    void okButtonInFrontOfLabels();
+};
+
+void TestDetailWindow::controlsAsDesigned()
+{
+    ShowElement(element(1));
+    QWidget *w = openDetailWindow();
+    QVERIFY(w);
+    QCOMPARE(w->size(), QSize(608, 386)); // 9120 x 5790 twips
+    QCOMPARE(w->findChildren<DesignLabel *>().size(), 42);
+    const QList<QPushButton *> buttons = w->findChildren<QPushButton *>();
+    QCOMPARE(buttons.size(), 1);
+    QCOMPARE(buttons.first()->objectName(), u"Command1"_s);
+    QCOMPARE(buttons.first()->text(), u"OK"_s);
+    QCOMPARE(buttons.first()->geometry(), QRect(264, 216, 81, 33));
+    QCOMPARE(buttons.first()->font().pointSizeF(), 10.5);
+    QCOMPARE(buttons.first()->isDefault(), false);
+    QCOMPARE(w->palette().color(QPalette::Window), QGuiApplication::palette().color(QPalette::HighlightedText));
+}
+
+void TestDetailWindow::captionsAboveValues_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QString>("caption");
+    const QString captions[22] = {{},
+                                  u"Έτος ανακάλυψης"_s,
+                                  u"Φυσική κατάσταση"_s,
+                                  u"Σχετική ατομική μάζα (u)"_s,
+                                  u"Ατομικός Αριθμός  (Ζ)"_s,
+                                  u"Μαζικός αριθμός (A)  φυσικών σταθερών  ισοτόπων"_s,
+                                  u"Κατανομή ηλεκτρονίων σε στοιβάδες"_s,
+                                  u"Κατανομή ηλεκτρονίων σε υποστοιβάδες"_s,
+                                  u"Σημείο τήξης (C)"_s,
+                                  u"Σημείο βρασμού  (C)"_s,
+                                  u"Πυκνότητα  (g/mL)"_s,
+                                  u"Ατομική ακτίνα (A)"_s,
+                                  u"Ενθαλπία εξαέρωσης (kJ/mol)"_s,
+                                  u"Ενθαλπία Τήξης  (kJ/mol)"_s,
+                                  u"Δυναμικό ιονισμού (1,  2, 3) (eV)"_s,
+                                  u"Ηλεκτραρνητικότητα κατά Pauling"_s,
+                                  u"Ειδική θερμότητα  (J/g*K)"_s,
+                                  u"Ηλεκτρική αγωγιμότητα (1/Ω*cm)"_s,
+                                  u" Θερμική αγωγιμότητα  (W/cm*K)"_s,
+                                  u" Αριθμοί οξείδωσης"_s,
+                                  u"Ομοιοπολική  ακτίνα  (A)"_s,
+                                  u"Ηλεκτρονιοσυγγένια (kJ/mol)"_s};
+    for (int n = 1; n <= FieldCount; ++n)
+        QTest::addRow("field %d", n) << n << captions[n];
+}
+
+// Each value stands under its caption in one of two columns, in the fonts and colours of its kind.
+void TestDetailWindow::captionsAboveValues()
+{
+    QFETCH(int, n);
+    QFETCH(QString, caption);
+    ShowElement(element(8));
+    QWidget *w = openDetailWindow();
+    DesignLabel *value = label(w, n);
+    DesignLabel *captionLabel = label(w, CaptionOfField[n]);
+    QVERIFY(value && captionLabel);
+    QCOMPARE(captionLabel->text(), caption);
+    QCOMPARE(value->height(), 17);
+    QCOMPARE(captionLabel->height(), 17);
+    const bool right = value->x() >= 320;
+    QCOMPARE(value->x(), right ? 320 : (n == 2 ? 8 : 0));
+    QCOMPARE(captionLabel->x(), right ? 320 : 0);
+    const bool deeper = n == 7 || n == 16 || n == 17 || n == 18;
+    QCOMPARE(value->y() - captionLabel->y(), deeper ? 24 : 16);
+
+    QCOMPARE(captionLabel->font().family(), u"MS Sans Serif"_s);
+    QCOMPARE(captionLabel->font().pointSizeF(), 8.25);
+    QCOMPARE(captionLabel->font().bold(), false);
+    QCOMPARE(captionLabel->palette().color(QPalette::Window),
+             QGuiApplication::palette().color(QPalette::HighlightedText));
+    QCOMPARE(captionLabel->palette().color(QPalette::WindowText), QGuiApplication::palette().color(QPalette::WindowText));
+
+    const QString family = (n == 7 || n == 17) ? u"Chemical1"_s : n == 19 ? u"Arial"_s : u"MS Sans Serif"_s;
+    QCOMPARE(value->font().family(), family);
+    QCOMPARE(value->font().pointSizeF(), n == 19 ? 7.5 : 8.25);
+    QCOMPARE(value->font().bold(), true);
+    const QPalette::ColorRole back = n >= 19 ? QPalette::HighlightedText : QPalette::Base;
+    QCOMPARE(value->palette().color(QPalette::Window), QGuiApplication::palette().color(back));
+    QCOMPARE(value->palette().color(QPalette::WindowText), QColor(0, 130, 0));
+    QVERIFY(value->autoFillBackground() && captionLabel->autoFillBackground());
+}
+
+void TestDetailWindow::showElementWritesTitleAndValues_data()
+{
+    QTest::addColumn<int>("n");
+    for (int n : {1, 24, 32, 101, 115, 117, 118})
+        QTest::addRow("row %d", n) << n;
+}
+
+void TestDetailWindow::showElementWritesTitleAndValues()
+{
+    QFETCH(int, n);
+    ShowElement(element(n));
+    QWidget *w = openDetailWindow();
+    QVERIFY(w);
+    QCOMPARE(w->windowTitle(), qs(element(n).WindowTitle));
+    for (int f = 1; f <= FieldCount; ++f)
+        QCOMPARE(label(w, f)->text(), qs(field(element(n), f)));
+}
+
+void TestDetailWindow::firstLoadAtScreenTopLeftInGreen()
+{
+    QCOMPARE(countDetailWindows(), 0);
+    ShowElement(element(24));
+    QWidget *w = openDetailWindow();
+    QVERIFY(w);
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QCOMPARE(w->frameGeometry().topLeft(), QPoint(0, 0));
+    QCOMPARE(label(w, 21)->palette().color(QPalette::WindowText), QColor(0, 130, 0));
+    QCOMPARE(label(w, 42)->palette().color(QPalette::WindowText), QGuiApplication::palette().color(QPalette::WindowText));
+}
+
+void TestDetailWindow::laterElementRewritesInPlace()
+{
+    ShowElement(element(6));
+    QWidget *first = openDetailWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(first));
+    first->move(140, 90);
+    first->resize(500, 300);
+    QTRY_COMPARE(first->pos(), QPoint(140, 90));
+    ShowElement(element(115));
+    QCOMPARE(openDetailWindow(), first);
+    QCOMPARE(countDetailWindows(), 1);
+    QCOMPARE(first->pos(), QPoint(140, 90));
+    QCOMPARE(first->size(), QSize(500, 300));
+    QCOMPARE(first->windowTitle(), u" Δεν έχει ανακαλυφθεί ακόμα "_s);
+    // Carbon's values are all gone: the undiscovered place holds blanks and empty texts.
+    for (int f = 1; f <= FieldCount; ++f)
+        QVERIFY(label(first, f)->text().trimmed().isEmpty());
+}
+
+void TestDetailWindow::unloadAndReload_data()
+{
+    QTest::addColumn<bool>("byOkButton");
+    QTest::addRow("OK button") << true;
+    QTest::addRow("close box") << false;
+}
+
+// Unloading discards the window; the next element loads it afresh with its design properties at the top-left.
+void TestDetailWindow::unloadAndReload()
+{
+    QFETCH(bool, byOkButton);
+    ShowElement(element(14));
+    QPointer<QWidget> first = openDetailWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(first));
+    first->move(200, 150);
+    first->resize(300, 200);
+    label(first, 3)->setForeColour(Qt::red);
+    if (byOkButton)
+        QTest::mouseClick(first->findChild<QPushButton *>(u"Command1"_s), Qt::LeftButton);
+    else
+        first->close();
+    QTRY_VERIFY(first.isNull());
+    QCOMPARE(countDetailWindows(), 0);
+
+    ShowElement(element(2));
+    QWidget *second = openDetailWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(second));
+    QCOMPARE(second->frameGeometry().topLeft(), QPoint(0, 0));
+    QCOMPARE(second->size(), QSize(608, 386));
+    QCOMPARE(label(second, 3)->palette().color(QPalette::WindowText), QColor(0, 130, 0));
+    QCOMPARE(second->windowTitle(), u" Ήλιο   (He)"_s);
+}
+
+// Label7 and Label17 show codes as raised digits and minus; the texts themselves keep the codes.
+void TestDetailWindow::raisedCodes_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("f");
+    QTest::addColumn<QString>("shows");
+    QTest::addRow("chromium configuration") << 24 << 7 << u" Ar  3d⁵ 4s¹"_s;
+    QTest::addRow("germanium configuration") << 32 << 7 << u"  Ar  3d¹⁰ 4s² 4p²"_s;
+    QTest::addRow("sulfur conductivity") << 16 << 17 << u"5*10⁻¹⁸"_s;
+    QTest::addRow("dash stays a dash") << 1 << 17 << u" -"_s;
+}
+
+void TestDetailWindow::raisedCodes()
+{
+    QFETCH(int, n);
+    QFETCH(int, f);
+    QFETCH(QString, shows);
+    ShowElement(element(n));
+    QWidget *w = openDetailWindow();
+    DesignLabel *value = label(w, f);
+    QCOMPARE(value->text(), qs(field(element(n), f)));
+    QCOMPARE(drawn(value), drawnAsPlainText(w, f, shows));
+    if (value->text() != shows)
+        QVERIFY(drawn(value) != drawnAsPlainText(w, f, value->text()));
+    // No other label raises anything: the same codes in Label1 are drawn as they are.
+    label(w, 1)->setText(value->text());
+    QCOMPARE(drawn(label(w, 1)), [&] {
+        DesignLabel *one = label(w, 1);
+        DesignLabel plain({u"plain", u"", {0, 0, one->width() * 15, one->height() * 15}, {"MS Sans Serif", 8.25, true},
+                           DesignColour::fixed(0, 0, 0)},
+                          nullptr);
+        plain.setPalette(one->palette());
+        plain.setFont(one->font());
+        plain.setText(value->text());
+        return drawn(&plain);
+    }());
+}
+
+void TestDetailWindow::okButtonInFrontOfLabels()
+{
+    ShowElement(element(26));
+    QWidget *w = openDetailWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    auto *ok = w->findChild<QPushButton *>(u"Command1"_s);
+    for (int n : {10, 33, 11, 29, 15, 36}) {
+        DesignLabel *l = label(w, n);
+        QVERIFY2(l->geometry().intersects(ok->geometry()), qPrintable(l->objectName()));
+        const QPoint inBoth = l->geometry().intersected(ok->geometry()).center();
+        QCOMPARE(w->childAt(inBoth), ok);
+    }
+}
+
+QTEST_MAIN(TestDetailWindow)
+#include "tst_detail_window.moc"

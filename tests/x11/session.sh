@@ -1,0 +1,157 @@
+# Shared by the real-window tests: a private X server with a window manager, the program, and ways to look at and
+# drive its windows as a user would. Source it; it cleans up on exit.
+
+set -euo pipefail
+
+fail() {
+    echo "FAIL: $*" >&2
+    [ -n "${DISPLAY:-}" ] && import -window root "${TMPDIR:-/tmp}/x11-failure-$$.png" 2>/dev/null &&
+        echo "screenshot: ${TMPDIR:-/tmp}/x11-failure-$$.png" >&2
+    exit 1
+}
+
+# Polls a command until it succeeds, for up to $1 seconds.
+wait_for() {
+    local seconds=$1
+    shift
+    local deadline=$((SECONDS + seconds))
+    until "$@"; do
+        [ $SECONDS -lt $deadline ] || return 1
+        sleep 0.1
+    done
+}
+
+x11_pids=()
+cleanup() {
+    for pid in "${x11_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+}
+trap cleanup EXIT
+
+# Starts Xvfb on a free display and openbox on it.
+start_desktop() {
+    local width=${1:-1280} height=${2:-1024}
+    local fifo
+    fifo=$(mktemp -u)
+    mkfifo "$fifo"
+    Xvfb -displayfd 3 -screen 0 "${width}x${height}x24" -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+    x11_pids+=($!)
+    local number
+    read -r -t 10 number <"$fifo" || fail "Xvfb did not start"
+    rm -f "$fifo"
+    export DISPLAY=":$number"
+    openbox --sm-disable >/dev/null 2>&1 &
+    x11_pids+=($!)
+    wait_for 10 xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null 2>&1 || fail "openbox did not start"
+    wait_for 10 bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' || fail "openbox did not start"
+}
+
+# Starts the program; its pid is in $app_pid.
+start_program() {
+    XDG_RUNTIME_DIR=$(mktemp -d) QT_QPA_PLATFORM=xcb "$PROGRAM" >/dev/null 2>"${TMPDIR:-/tmp}/program-$$.err" &
+    app_pid=$!
+    x11_pids+=("$app_pid")
+}
+
+# The ids of the program's visible top-level windows whose title matches a pattern.
+windows_named() {
+    xdotool search --all --onlyvisible --pid "$app_pid" --name "$1" 2>/dev/null || true
+}
+
+# Waits until exactly one visible window matches; prints its id.
+window_named() {
+    local pattern=$1 ids=""
+    wait_for 10 bash -c "[ \"\$(xdotool search --all --onlyvisible --pid $app_pid --name '$pattern' 2>/dev/null | wc -l)\" = 1 ]" ||
+        fail "no single window titled like '$pattern' (found: $(windows_named "$pattern" | wc -l))"
+    windows_named "$pattern"
+}
+
+window_title() {
+    xdotool getwindowname "$1"
+}
+
+# Client area of a window on the screen: sets X, Y, WIDTH, HEIGHT.
+client_geometry() {
+    local info
+    info=$(xwininfo -id "$1")
+    X=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
+    Y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
+    WIDTH=$(sed -n 's/.*Width: *//p' <<<"$info")
+    HEIGHT=$(sed -n 's/.*Height: *//p' <<<"$info")
+}
+
+# Outer top-left corner of a window's frame: "left top".
+frame_top_left() {
+    client_geometry "$1"
+    local extents
+    extents=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+    read -r left _ top _ <<<"$extents"
+    echo "$((X - left)) $((Y - top))"
+}
+
+is_maximized() {
+    xprop -id "$1" _NET_WM_STATE | grep -q '_NET_WM_STATE_MAXIMIZED_VERT.*_NET_WM_STATE_MAXIMIZED_HORZ\|_NET_WM_STATE_MAXIMIZED_HORZ.*_NET_WM_STATE_MAXIMIZED_VERT'
+}
+
+# The colour of one screen pixel as rrggbb.
+pixel_at() {
+    import -window root -crop "1x1+$1+$2" -depth 8 txt:- | tail -n 1 | sed -n 's/.*#\([0-9A-Fa-f]\{6\}\).*/\1/p' | tr 'A-F' 'a-f'
+}
+
+# Clicks at a point of a window's client area.
+click_in() {
+    xdotool mousemove --window "$1" "$2" "$3" click 1
+}
+
+# Asks the window manager to close a window, as its close box does.
+close_window() {
+    xdotool windowactivate --sync "$1" 2>/dev/null || true
+    xdotool key --clearmodifiers alt+F4
+}
+
+program_running() {
+    kill -0 "$app_pid" 2>/dev/null
+}
+
+program_ended() {
+    ! program_running
+}
+
+# Finds the periodic table's grid on the screen from hydrogen's yellow face: sets GRID_X, GRID_Y, the screen point
+# of the main window's twip origin (the client area below the menu bar).
+find_grid() {
+    client_geometry "$1"
+    local column=$((X + 32)) offset
+    offset=$(import -window root -crop "1x300+$column+$Y" -depth 8 txt:- |
+        awk -F'[,:]' '/#FFFF00/ && !found { print $2; found = 1 }')
+    [ -n "$offset" ] || fail "hydrogen's button is not on the screen"
+    # The face starts 2 pixels inside hydrogen's top edge, which is 600 twips (40 px) below the origin.
+    GRID_X=$X
+    GRID_Y=$((Y + offset - 2 - 40))
+}
+
+# The screen point at the centre of element n's button: sets PX, PY.
+element_point() {
+    local n=$1 group period
+    if [ "$n" -eq 1 ]; then group=1 period=1
+    elif [ "$n" -eq 2 ]; then group=18 period=1
+    elif [ "$n" -ge 57 ] && [ "$n" -le 70 ]; then group=$((4 + n - 57)) period=8
+    elif [ "$n" -ge 89 ] && [ "$n" -le 102 ]; then group=$((4 + n - 89)) period=9
+    else
+        local starts=(1 3 11 19 37 55 87 119) p=1
+        while [ "$n" -ge "${starts[$p]}" ]; do p=$((p + 1)); done
+        local k=$((n - starts[p - 1])) last=$((starts[p] - 1))
+        period=$p
+        if [ "$k" -lt 2 ]; then group=$((k + 1)); else group=$((18 - (last - n))); fi
+    fi
+    local left top
+    if [ "$group" -le 2 ]; then left=$((240 + 480 * (group - 1))); else left=$((1320 + 480 * (group - 3))); fi
+    case $period in 8) top=4920 ;; 9) top=5640 ;; *) top=$((600 * period)) ;; esac
+    PX=$((GRID_X + (left + 7) / 15 + 16))
+    PY=$((GRID_Y + (top + 7) / 15 + 20))
+}
+
+click_element() {
+    element_point "$1"
+    xdotool mousemove "$PX" "$PY" click 1
+}

@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Installs, on Debian 12, whatever the build, the program and its tests need and is not there yet.
+set -euo pipefail
+
+packages=(
+    g++ cmake ninja-build qt6-base-dev libgl-dev
+    fonts-liberation fonts-dejavu-core
+    xvfb xauth openbox xdotool x11-utils imagemagick strace valgrind
+)
+
+missing=()
+for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q '^install ok installed$' || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+sudo=()
+[ "$(id -u)" -eq 0 ] || sudo=(sudo)
+echo "Installing: ${missing[*]}"
+"${sudo[@]}" apt-get update -qq
+DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

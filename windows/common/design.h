@@ -1,0 +1,61 @@
+// Design units of the windows: twips for geometry, fonts by face and points, colours as RGB or a system colour.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QPalette>
+#include <QRect>
+
+#include <string_view>
+
+// 15 twips are one device-independent pixel (1/96 inch); Qt scales on high-DPI screens.
+constexpr int toPixels(int twips)
+{
+    return (twips + 7) / 15;
+}
+
+struct TwipRect {
+    int left;
+    int top;
+    int width;
+    int height;
+};
+
+constexpr QRect toPixels(const TwipRect &r)
+{
+    return {toPixels(r.left), toPixels(r.top), toPixels(r.width), toPixels(r.height)};
+}
+
+struct DesignFont {
+    std::string_view family;
+    double points;
+    bool bold = false;
+};
+
+QFont toFont(const DesignFont &design);
+
+// Faces the windows name, mapped once to installed faces with Greek glyphs (and, for the superscript labels, with
+// raised digits); called before the first window is made.
+void registerFontSubstitutes();
+
+// A colour as designed: a fixed RGB value or one of the system's colours, looked up when a window loads.
+struct DesignColour {
+    QRgb rgb = 0;
+    bool isSystem = false;
+    QPalette::ColorRole systemRole = QPalette::NoRole;
+
+    static constexpr DesignColour fixed(int red, int green, int blue) { return {qRgb(red, green, blue)}; }
+    static constexpr DesignColour system(QPalette::ColorRole role) { return {0, true, role}; }
+};
+
+QColor toColour(const DesignColour &design);
+
+// The system colours the windows are designed with, by the roles that play their part here.
+namespace SystemColour {
+inline constexpr DesignColour Desktop = DesignColour::system(QPalette::Window);
+inline constexpr DesignColour WindowBackground = DesignColour::system(QPalette::Base);
+inline constexpr DesignColour HighlightedText = DesignColour::system(QPalette::HighlightedText);
+inline constexpr DesignColour ButtonHighlight = DesignColour::system(QPalette::Light);
+inline constexpr DesignColour ButtonText = DesignColour::system(QPalette::ButtonText);
+inline constexpr DesignColour WindowText = DesignColour::system(QPalette::WindowText);
+} // namespace SystemColour

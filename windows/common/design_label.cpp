@@ -1,0 +1,46 @@
+// Painting a label's text with its blanks counted and its superscript codes raised where asked.
+#include "design_label.h"
+
+#include "blank_text.h"
+#include "superscript.h"
+
+#include <QPainter>
+
+DesignLabel::DesignLabel(const LabelDesign &design, QWidget *parent, Codes codes)
+    : QLabel(QStringView(design.caption).toString(), parent), m_codes(codes)
+{
+    setObjectName(QStringView(design.name).toString());
+    setGeometry(toPixels(design.rect));
+    setFont(toFont(design.font));
+    setAlignment(design.alignment | Qt::AlignTop);
+    setAutoFillBackground(true);
+    setBackColour(toColour(design.back));
+}
+
+void DesignLabel::setBackColour(const QColor &colour)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::Window, colour);
+    setPalette(p);
+}
+
+void DesignLabel::setForeColour(const QColor &colour)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, colour);
+    setPalette(p);
+}
+
+void DesignLabel::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setFont(font());
+    painter.setPen(palette().color(QPalette::WindowText));
+    QString shown = text();
+    if (m_codes == Codes::Raised) {
+        const std::u16string raised = superscript::toUnicodeSuperscripts(
+            {reinterpret_cast<const char16_t *>(shown.utf16()), std::size_t(shown.size())});
+        shown = QStringView(raised).toString();
+    }
+    drawBrokenText(painter, rect(), shown, alignment() & Qt::AlignHorizontal_Mask, VerticalPlacement::Top);
+}

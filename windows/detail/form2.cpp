@@ -1,0 +1,46 @@
+// Building the detail window from its design table; OK and the close box both unload it.
+#include "form2.h"
+
+#include "form2_design.h"
+
+#include <QPushButton>
+
+using namespace Qt::Literals::StringLiterals;
+
+Form2::Form2()
+{
+    setObjectName(u"Form2"_s);
+    setAttribute(Qt::WA_DeleteOnClose);
+    resize(toPixels(form2::ClientArea).size());
+    setFont(toFont(form2::WindowFont));
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, toColour(form2::BackColour));
+    setPalette(p);
+
+    for (int i = 0; i < int(form2::Labels.size()); ++i) {
+        const bool value = i < form2::ValueLabelCount;
+        const LabelDesign &design = form2::Labels[i];
+        const bool raised = design.font.family == form2::Chemical1Bold.family;
+        auto *label = new DesignLabel(design, this, raised ? DesignLabel::Codes::Raised : DesignLabel::Codes::AsStored);
+        if (value)
+            m_valueLabels[i] = label;
+    }
+
+    // Created last, so it stands in front of the six labels it overlaps.
+    auto *ok = new QPushButton(QStringView(form2::OkButton.caption).toString(), this);
+    ok->setObjectName(QStringView(form2::OkButton.name).toString());
+    ok->setGeometry(toPixels(form2::OkButton.rect));
+    ok->setAutoDefault(false);
+    connect(ok, &QPushButton::clicked, this, &QWidget::close);
+
+    // Load step: the outer frame at the screen's top-left, the values in green.
+    move(0, 0);
+    for (DesignLabel *label : m_valueLabels)
+        label->setForeColour(toColour(form2::ValueForeColour));
+}
+
+DesignLabel *Form2::valueLabel(int n) const
+{
+    return m_valueLabels[n - 1];
+}
