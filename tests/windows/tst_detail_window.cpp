@@ -111,6 +111,8 @@ void TestDetailWindow::controlsAsDesigned()
     QCOMPARE(buttons.first()->font().pointSizeF(), 10.5);
     QCOMPARE(buttons.first()->isDefault(), false);
     QCOMPARE(w->palette().color(QPalette::Window), QGuiApplication::palette().color(QPalette::HighlightedText));
+    const QImage icon(u":/icon.png"_s);
+    QCOMPARE(w->windowIcon().pixmap(72).toImage().convertToFormat(icon.format()), icon);
 }
 
 void TestDetailWindow::captionsAboveValues_data()

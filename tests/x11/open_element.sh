@@ -4,12 +4,8 @@
 source "$(dirname "$0")/session.sh"
 PROGRAM=$1
 
-start_desktop
-start_program
-main=$(window_named '.*') || exit 1
-wait_for 10 is_maximized "$main" || fail "the periodic table did not open maximized"
-sleep 0.3
-find_grid "$main"
+start_on_periodic_table
+main=$MAIN
 
 click_element 24
 detail=$(window_named 'Χρώμιο')

@@ -125,9 +125,9 @@ find_grid() {
     offset=$(import -window root -crop "1x300+$column+$Y" -depth 8 txt:- |
         awk -F'[,:]' '/#FFFF00/ && !found { print $2; found = 1 }')
     [ -n "$offset" ] || fail "hydrogen's button is not on the screen"
-    # The face starts 2 pixels inside hydrogen's top edge, which is 600 twips (40 px) below the origin.
+    # The face colour starts one pixel inside hydrogen's top edge, which is 600 twips (40 px) below the origin.
     GRID_X=$X
-    GRID_Y=$((Y + offset - 2 - 40))
+    GRID_Y=$((Y + offset - 1 - 40))
 }
 
 # The screen point at the centre of element n's button: sets PX, PY.
@@ -154,4 +154,42 @@ element_point() {
 click_element() {
     element_point "$1"
     xdotool mousemove "$PX" "$PY" click 1
+}
+
+# The program's open drop-down menu, once it shows.
+open_menu_window() {
+    local id
+    for id in $(xdotool search --all --onlyvisible --pid "$app_pid" --name '.*' 2>/dev/null); do
+        if xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q 'MENU'; then
+            echo "$id"
+            return 0
+        fi
+    done
+    return 1
+}
+
+# Opens a menu of the main window by clicking its title in the menu bar (1 File, 2 Help) and clicks item k of n.
+choose_menu_item() {
+    local main=$1 menu=$2 item=$3 items=$4
+    client_geometry "$main"
+    local bar_height=$((GRID_Y - Y))
+    local title_x=$((menu == 1 ? 30 : 100))
+    # The detail window opens over the menu bar: a click on the table's empty part brings the table to the front.
+    click_in "$main" $((WIDTH - 20)) $((HEIGHT - 20))
+    click_in "$main" "$title_x" $((bar_height / 2))
+    local popup=""
+    wait_for 5 open_menu_window >/dev/null || fail "the menu did not open"
+    popup=$(open_menu_window)
+    client_geometry "$popup"
+    xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT * (2 * item - 1) / (2 * items))) click 1
+}
+
+# Starts the program and waits for its maximized main window; sets MAIN and the grid origin.
+start_on_periodic_table() {
+    start_desktop
+    start_program
+    MAIN=$(window_named 'ΠΕΡΙΟΔΙΚΟΣ')
+    wait_for 10 is_maximized "$MAIN" || fail "the periodic table did not open maximized"
+    sleep 0.3
+    find_grid "$MAIN"
 }

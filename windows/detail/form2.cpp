@@ -2,6 +2,7 @@
 #include "form2.h"
 
 #include "form2_design.h"
+#include "window_icon.h"
 
 #include <QPushButton>
 
@@ -11,6 +12,7 @@ Form2::Form2()
 {
     setObjectName(u"Form2"_s);
     setAttribute(Qt::WA_DeleteOnClose);
+    setWindowIcon(programIcon());
     resize(toPixels(form2::ClientArea).size());
     setFont(toFont(form2::WindowFont));
     setAutoFillBackground(true);

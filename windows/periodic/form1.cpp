@@ -1,19 +1,47 @@
-// Building the periodic-table window from its design tables and wiring each element button to ShowElement.
+// Building the periodic-table window from its design tables, wiring each element button to ShowElement and the menus
+// to their commands.
 #include "form1.h"
 
+#include "author.h"
+#include "design_label.h"
 #include "element_button.h"
 #include "element_table.h"
 #include "form1_design.h"
 #include "show_element.h"
+#include "show_information.h"
+#include "window_icon.h"
+
+#include <QCoreApplication>
+#include <QMenuBar>
+#include <QScreen>
 
 using namespace Qt::Literals::StringLiterals;
 
 Form1::Form1()
 {
     setObjectName(u"Form1"_s);
+    setWindowTitle(QStringView(form1::TitleBeforeAddress).toString() + QStringView(AuthorAddress).toString());
+    setWindowIcon(programIcon());
+    setFont(toFont(form1::WindowFont));
+    createMenus();
+
     auto *client = new QWidget(this);
     client->setObjectName(u"client"_s);
+    client->setAutoFillBackground(true);
     setCentralWidget(client);
+
+    // Labels first: the element buttons stand in front of those they overlap.
+    for (std::size_t i = 0; i < form1::Labels.size(); ++i)
+        m_labels[i] = new DesignLabel(form1::Labels[i], client);
+
+    auto *line = new QWidget(client);
+    line->setObjectName(QStringView(form1::Line1.name).toString());
+    line->setGeometry(toPixels(form1::Line1.left), toPixels(form1::Line1.top),
+                      toPixels(form1::Line1.right - form1::Line1.left), form1::Line1.widthPixels);
+    line->setAutoFillBackground(true);
+    QPalette linePalette = line->palette();
+    linePalette.setColor(QPalette::Window, toColour(form1::Line1.colour));
+    line->setPalette(linePalette);
 
     // Made in ascending atomic number, which is also the Tab order; it wraps from 118 to 1.
     for (int n = 1; n <= ElementCount; ++n) {
@@ -23,7 +51,13 @@ Form1::Form1()
     }
     m_elementButtons.front()->setFocus();
 
-    setToolTips();
+    // Restored, the client area below the menu bar has its design size, centred on the screen.
+    QRect restored(QPoint(), QSize(toPixels(form1::ClientWidth),
+                                   toPixels(form1::ClientHeight) + menuBar()->sizeHint().height()));
+    restored.moveCenter(screen()->availableGeometry().center());
+    setGeometry(restored);
+
+    load();
 }
 
 ElementButton *Form1::elementButton(int atomicNumber) const
@@ -31,7 +65,39 @@ ElementButton *Form1::elementButton(int atomicNumber) const
     return m_elementButtons[atomicNumber - 1];
 }
 
-// The last step of loading: every button but the two undiscovered places gets its element's name.
+void Form1::createMenus()
+{
+    QMenu *file = menuBar()->addMenu(u"Αρχείο"_s);
+    file->setObjectName(u"μνΑ"_s);
+    QAction *exit = file->addAction(u"Έξοδος"_s);
+    exit->setObjectName(u"μνΑΕ"_s);
+    // Ends at once: no window is asked to close, whatever is open.
+    connect(exit, &QAction::triggered, this, [] { QCoreApplication::exit(0); });
+
+    QMenu *help = menuBar()->addMenu(u"Βοήθεια"_s);
+    help->setObjectName(u"μνΒ"_s);
+    QAction *about = help->addAction(u"Πληροφορίες για το πρόγραμμα"_s);
+    about->setObjectName(u"μνΒΠπ"_s);
+    connect(about, &QAction::triggered, this, &ShowAboutText);
+    QAction *author = help->addAction(u"Ποιος το δημιούργησε"_s);
+    author->setObjectName(u"μνΒΠδ"_s);
+    connect(author, &QAction::triggered, this, &ShowAuthorNote);
+}
+
+// The load step, before the window first shows, so that the declared system colours never show.
+void Form1::load()
+{
+    const QColor back = toColour(form1::BackColour);
+    QPalette p = centralWidget()->palette();
+    p.setColor(QPalette::Window, back);
+    centralWidget()->setPalette(p);
+    for (int i = 0; i < form1::RecolouredLabelCount; ++i)
+        m_labels[i]->setBackColour(back);
+    m_labels[0]->setForeColour(toColour(form1::HeadingColour));
+    setToolTips();
+}
+
+// Every button but the two undiscovered places gets its element's name, in ascending atomic number.
 void Form1::setToolTips()
 {
     for (ElementButton *button : m_elementButtons) {

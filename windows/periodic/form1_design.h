@@ -1,7 +1,7 @@
-// The periodic-table window as designed: the 118 element buttons with their captions, tooltips, places and colours.
+// The periodic-table window as designed: frame, headings, legend, line and the 118 element buttons, in twips.
 #pragma once
 
-#include "design.h"
+#include "design_label.h"
 
 #include <array>
 
@@ -178,5 +178,64 @@ inline constexpr std::array<ElementButtonDesign, 118> ElementButtons{{
     {u"", u"", {8040, 4200}, ElementCategory::Undiscovered, ButtonFont::Bold},
     {u"118 Uuo", u"Ununoctium", {8520, 4200}, ElementCategory::Nonmetal, ButtonFont::Bold},
 }};
+
+// The title ends with the author's contact address.
+inline constexpr std::u16string_view TitleBeforeAddress = u"ΠΕΡΙΟΔΙΚΟΣ  ΠΙΝΑΚΑΣ  Πλαστόνιος (Χημικός)  ";
+inline constexpr int ClientWidth = 9810;   // below the menu bar, when the window is restored
+inline constexpr int ClientHeight = 7710;
+inline constexpr DesignFont WindowFont{"Arial", 12};
+inline constexpr DesignColour BackColour = DesignColour::fixed(0, 255, 125);
+inline constexpr DesignColour HeadingColour = DesignColour::fixed(255, 100, 0);
+
+inline constexpr DesignFont HeadingFont{"Arial", 16.5};
+inline constexpr DesignFont AsteriskFont{"Arial", 9.75, true};
+inline constexpr DesignFont RowTitleFont{"Arial", 13.5};
+inline constexpr DesignFont LegendFont{"MS Sans Serif", 8.25};
+
+// Label1 is the heading; Label2, 3 and 5 the asterisks beside lutetium and lawrencium; Label4 and 6 the titles of
+// the separate rows; Label7 to 25 the group headings, old name over number; Label26 to 28 the colour legend.
+inline constexpr int RecolouredLabelCount = 25; // Label1..Label25 take the window's colour on load
+inline constexpr std::array<LabelDesign, 28> Labels{{
+    {u"Label1", u"ΠΕΡΙΟΔΙΚΟΣ     ΠΙΝΑΚΑΣ", {1560, 240, 4092, 492}, HeadingFont, SystemColour::Desktop, Qt::AlignLeft},
+    {u"Label2", u"*", {1200, 3600, 132, 612}, AsteriskFont, SystemColour::ButtonHighlight, Qt::AlignLeft},
+    {u"Label3", u"*", {1200, 4200, 132, 372}, AsteriskFont, SystemColour::ButtonHighlight, Qt::AlignLeft},
+    {u"Label4", u"*Λανθανίδες:", {120, 5160, 1692, 372}, RowTitleFont, SystemColour::Desktop, Qt::AlignLeft},
+    {u"Label5", u"*", {1200, 4560, 132, 252}, AsteriskFont, SystemColour::ButtonHighlight, Qt::AlignLeft},
+    {u"Label6", u"** Ακτινίδες:", {120, 5880, 1692, 372}, RowTitleFont, SystemColour::Desktop, Qt::AlignLeft},
+    {u"Label7", u" IA 1", {240, 0, 375, 615}, WindowFont, SystemColour::Desktop, Qt::AlignHCenter},
+    {u"Label8", u" IIA 2", {720, 600, 375, 615}, WindowFont, SystemColour::Desktop, Qt::AlignHCenter},
+    {u"Label9", u" IIIB 3", {1320, 1680, 375, 615}, WindowFont, SystemColour::Desktop, Qt::AlignHCenter},
+    {u"Label10", u"IVB 4", {1800, 1680, 492, 612}, WindowFont, SystemColour::Desktop, Qt::AlignHCenter},
+    {u"Label11", u" VB 5", {2280, 1680, 492, 612}, WindowFont, SystemColour::Desktop, Qt::AlignHCenter},
+    {u"Label12", u"VIB 6", {2760, 1680, 492, 612}, WindowFont, SystemColour::Desktop, Qt::AlignHCenter},
+    {u"Label13", u"VIIB 7", {3240, 1680, 492, 612}, WindowFont, SystemColour::Desktop, Qt::AlignHCenter},
+    {u"Label14", u"8", {3720, 1920, 492, 372}, WindowFont, SystemColour::Desktop, Qt::AlignHCenter},
+    {u"Label15", u"9", {4200, 1920, 492, 372}, WindowFont, SystemColour::Desktop, Qt::AlignHCenter},
+    {u"Label16", u"10", {4680, 1920, 492, 372}, WindowFont, SystemColour::Desktop, Qt::AlignHCenter},
+    {u"Label17", u" IB 11", {5160, 1680, 492, 612}, WindowFont, SystemColour::Desktop, Qt::AlignHCenter},
+    {u"Label18", u" IIB 12", {5640, 1680, 492, 612}, WindowFont, SystemColour::Desktop, Qt::AlignHCenter},
+    {u"Label19", u"IIIA 13", {6120, 480, 492, 612}, WindowFont, SystemColour::Desktop, Qt::AlignHCenter},
+    {u"Label20", u"IV 14", {6600, 480, 492, 612}, WindowFont, SystemColour::Desktop, Qt::AlignHCenter},
+    {u"Label21", u" VA 15", {7080, 480, 492, 612}, WindowFont, SystemColour::Desktop, Qt::AlignHCenter},
+    {u"Label22", u" VI 16", {7560, 480, 492, 612}, WindowFont, SystemColour::Desktop, Qt::AlignHCenter},
+    {u"Label23", u"VII 17", {8040, 480, 492, 612}, WindowFont, SystemColour::Desktop, Qt::AlignHCenter},
+    {u"Label24", u"VIII 18", {8520, 0, 492, 612}, WindowFont, SystemColour::Desktop, Qt::AlignHCenter},
+    {u"Label25", u"VIIIB", {3720, 1560, 1452, 252}, WindowFont, SystemColour::Desktop, Qt::AlignHCenter},
+    {u"Label26", u"Μέταλλα", {1320, 840, 1212, 252}, LegendFont, backColour(ElementCategory::Metal), Qt::AlignHCenter},
+    {u"Label27", u"Αμέταλλα", {2520, 840, 1452, 252}, LegendFont, backColour(ElementCategory::Nonmetal), Qt::AlignHCenter},
+    {u"Label28", u"Επαμφοτερίζοντα ", {3960, 840, 2052, 252}, LegendFont, backColour(ElementCategory::Metalloid), Qt::AlignHCenter},
+}};
+
+// Line1 runs under the shared heading of groups 8 to 10, from (3960, 1920) to (5040, 1920), 2 pixels wide.
+struct LineDesign {
+    std::u16string_view name;
+    int left;
+    int right;
+    int top;
+    int widthPixels;
+    DesignColour colour;
+};
+
+inline constexpr LineDesign Line1{u"Line1", 3960, 5040, 1920, 2, SystemColour::WindowText};
 
 } // namespace form1

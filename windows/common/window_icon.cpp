@@ -1,0 +1,9 @@
+// The icon is a miniature of the table, drawn for this program and compiled in as a resource.
+#include "window_icon.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+QIcon programIcon()
+{
+    return QIcon(u":/icon.png"_s);
+}

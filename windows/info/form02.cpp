@@ -1,0 +1,36 @@
+// Building the information window from its design; OK and the close box both unload it.
+#include "form02.h"
+
+#include "form02_design.h"
+#include "window_icon.h"
+
+#include <QPushButton>
+#include <QScreen>
+
+using namespace Qt::Literals::StringLiterals;
+
+Form02::Form02()
+{
+    setObjectName(u"Form02"_s);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringView(form02::Title).toString());
+    setWindowIcon(programIcon());
+    setFont(toFont(form02::WindowFont));
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, toColour(form02::BackColour));
+    setPalette(p);
+
+    m_text = new DesignLabel(form02::Label1, this);
+    m_text->setForeColour(toColour(form02::TextColour));
+
+    auto *ok = new QPushButton(QStringView(form02::OkCaption).toString(), this);
+    ok->setObjectName(u"Command1"_s);
+    ok->setGeometry(toPixels(form02::OkRect));
+    ok->setAutoDefault(false);
+    connect(ok, &QPushButton::clicked, this, &QWidget::close);
+
+    QRect placed(QPoint(), toPixels(form02::ClientArea).size());
+    placed.moveCenter(screen()->availableGeometry().center());
+    setGeometry(placed);
+}

@@ -1,0 +1,19 @@
+// Form02, the information window: the About text or the author note, and an OK button.
+#pragma once
+
+#include <QWidget>
+
+class DesignLabel;
+
+class Form02 : public QWidget {
+    Q_OBJECT
+
+public:
+    // Loading: the design properties, centred on the screen.
+    Form02();
+
+    DesignLabel *textLabel() const { return m_text; }
+
+private:
+    DesignLabel *m_text;
+};
