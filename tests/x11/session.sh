@@ -90,7 +90,9 @@ frame_top_left() {
 }
 
 is_maximized() {
-    xprop -id "$1" _NET_WM_STATE | grep -q '_NET_WM_STATE_MAXIMIZED_VERT.*_NET_WM_STATE_MAXIMIZED_HORZ\|_NET_WM_STATE_MAXIMIZED_HORZ.*_NET_WM_STATE_MAXIMIZED_VERT'
+    local state
+    state=$(xprop -id "$1" _NET_WM_STATE)
+    grep -q 'MAXIMIZED_VERT' <<<"$state" && grep -q 'MAXIMIZED_HORZ' <<<"$state"
 }
 
 # The colour of one screen pixel as rrggbb.
@@ -156,11 +158,12 @@ click_element() {
     xdotool mousemove "$PX" "$PY" click 1
 }
 
-# The program's open drop-down menu, once it shows.
-open_menu_window() {
+# The program's visible pop-up window (a drop-down menu or a tooltip: the windows the window manager does not frame),
+# if one shows.
+popup_window() {
     local id
     for id in $(xdotool search --all --onlyvisible --pid "$app_pid" --name '.*' 2>/dev/null); do
-        if xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q 'MENU'; then
+        if grep -q 'Override Redirect State: yes' <<<"$(xwininfo -id "$id" 2>/dev/null)"; then
             echo "$id"
             return 0
         fi
@@ -178,8 +181,8 @@ choose_menu_item() {
     click_in "$main" $((WIDTH - 20)) $((HEIGHT - 20))
     click_in "$main" "$title_x" $((bar_height / 2))
     local popup=""
-    wait_for 5 open_menu_window >/dev/null || fail "the menu did not open"
-    popup=$(open_menu_window)
+    wait_for 5 popup_window >/dev/null || fail "the menu did not open"
+    popup=$(popup_window)
     client_geometry "$popup"
     xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT * (2 * item - 1) / (2 * items))) click 1
 }
@@ -192,4 +195,21 @@ start_on_periodic_table() {
     wait_for 10 is_maximized "$MAIN" || fail "the periodic table did not open maximized"
     sleep 0.3
     find_grid "$MAIN"
+}
+
+# Saves a screenshot of the whole screen to a file.
+screenshot() {
+    import -window root "$1"
+}
+
+# The colour of one pixel of a saved screenshot, as rrggbb.
+pixel_of() {
+    convert "$1" -crop "1x1+$2+$3" -depth 8 txt:- | tail -n 1 | sed -n 's/.*#\([0-9A-Fa-f]\{6\}\).*/\1/p' | tr 'A-F' 'a-f'
+}
+
+# Whether a region (w h x y) of a saved screenshot holds a colour (rrggbb) anywhere.
+region_holds_colour() {
+    local colours
+    colours=$(convert "$1" -crop "${2}x${3}+${4}+${5}" -depth 8 -format %c histogram:info:- | tr 'A-F' 'a-f')
+    grep -q "#$6" <<<"$colours"
 }
