@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
-# Configures (once) and builds the project in build/ with every target.
+# Sets up, then configures (once) and builds one CMake preset: "default" (build/) unless another is named.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
+preset=${1:-default}
 "$top/tools/setup-debian.sh"
-[ -f "$top/build/build.ninja" ] || cmake -S "$top" -B "$top/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build "$top/build" -j"$(nproc)"
+cd "$top"
+dir=build
+[ "$preset" = default ] || dir=build-$preset
+[ -f "$dir/build.ninja" ] || cmake --preset "$preset" >/dev/null
+cmake --build --preset "$preset" -j"$(nproc)"

@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs the whole test suite: offscreen widget tests and the real-window tests under Xvfb.
+# Sets up, builds and runs the whole test suite twice: as built for use, and built with AddressSanitizer,
+# LeakSanitizer and UndefinedBehaviorSanitizer. Arguments go to CTest (for example -L x11, or -LE x11).
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
-"$top/tools/build.sh"
-cd "$top/build"
-ctest --output-on-failure "$@"
+cd "$top"
+for preset in default sanitizers; do
+    tools/build.sh "$preset"
+    echo "== tests, $preset build"
+    ctest --preset "$preset" "$@"
+done
