@@ -51,11 +51,10 @@ QImage drawn(QWidget *w)
     return w->grab().toImage();
 }
 
-// A label made like value label n of the detail window but showing `text` in an ordinary way.
-QImage drawnAsPlainText(QWidget *window, int n, const QString &text)
+// What a label made like `original`, but drawing every character as it is, shows for `text`.
+QImage drawnAsPlainText(DesignLabel *original, const QString &text)
 {
-    DesignLabel *original = label(window, n);
-    const LabelDesign design{u"plain", u"", {0, 0, original->width() * 15, original->height() * 15}, {"Chemical1", 8.25, true},
+    const LabelDesign design{u"plain", u"", {0, 0, original->width() * 15, original->height() * 15}, {"Arial", 8},
                              DesignColour::fixed(255, 255, 255), Qt::AlignHCenter};
     DesignLabel plain(design, nullptr);
     plain.setPalette(original->palette());
@@ -284,21 +283,13 @@ void TestDetailWindow::raisedCodes()
     QWidget *w = openDetailWindow();
     DesignLabel *value = label(w, f);
     QCOMPARE(value->text(), qs(field(element(n), f)));
-    QCOMPARE(drawn(value), drawnAsPlainText(w, f, shows));
+    QCOMPARE(drawn(value), drawnAsPlainText(value, shows));
     if (value->text() != shows)
-        QVERIFY(drawn(value) != drawnAsPlainText(w, f, value->text()));
+        QVERIFY(drawn(value) != drawnAsPlainText(value, value->text()));
     // No other label raises anything: the same codes in Label1 are drawn as they are.
-    label(w, 1)->setText(value->text());
-    QCOMPARE(drawn(label(w, 1)), [&] {
-        DesignLabel *one = label(w, 1);
-        DesignLabel plain({u"plain", u"", {0, 0, one->width() * 15, one->height() * 15}, {"MS Sans Serif", 8.25, true},
-                           DesignColour::fixed(0, 0, 0)},
-                          nullptr);
-        plain.setPalette(one->palette());
-        plain.setFont(one->font());
-        plain.setText(value->text());
-        return drawn(&plain);
-    }());
+    DesignLabel *first = label(w, 1);
+    first->setText(value->text());
+    QCOMPARE(drawn(first), drawnAsPlainText(first, value->text()));
 }
 
 void TestDetailWindow::okButtonInFrontOfLabels()
