@@ -1,5 +1,4 @@
 // Starts the program on the periodic-table window, maximized.
-#include "design.h"
 #include "form1.h"
 
 #include <QApplication>
@@ -10,7 +9,6 @@ int main(int argc, char *argv[])
     // over D-Bus: the program talks to no other program.
     QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication app(argc, argv);
-    registerFontSubstitutes();
     Form1 window;
     window.showMaximized();
     return app.exec();

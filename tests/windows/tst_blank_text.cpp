@@ -45,7 +45,6 @@ class TestBlankText : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { registerFontSubstitutes(); }
     void breaks_data();
     void breaks();
     void blanksCountWhenCentring_data();
@@ -76,10 +75,13 @@ void TestBlankText::breaks()
     QFETCH(QString, text);
     QFETCH(QString, widthOf);
     QFETCH(QStringList, lines);
-    QFont font(u"Arial"_s);
-    font.setPointSizeF(12);
-    const QFontMetricsF metrics(font);
-    QCOMPARE(breakAtBlanks(text, metrics, metrics.horizontalAdvance(widthOf)), lines);
+    const QFontMetricsF metrics(toFont({"Arial", 12}));
+    QStringList broken;
+    for (const BrokenLine &line : breakAtBlanks(text, metrics, metrics.horizontalAdvance(widthOf))) {
+        broken.append(line.text);
+        QCOMPARE(line.advance, metrics.horizontalAdvance(line.text));
+    }
+    QCOMPARE(broken, lines);
 }
 
 // A leading blank moves centred text right, a trailing one left; both by the blank's half width.

@@ -8,6 +8,7 @@
 #include "superscript.h"
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -78,7 +79,6 @@ class TestDetailWindow : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { registerFontSubstitutes(); }
     void cleanup() { unload(); }
 
     void controlsAsDesigned();
@@ -163,15 +163,16 @@ void TestDetailWindow::captionsAboveValues()
     const bool deeper = n == 7 || n == 16 || n == 17 || n == 18;
     QCOMPARE(value->y() - captionLabel->y(), deeper ? 24 : 16);
 
-    QCOMPARE(captionLabel->font().family(), u"MS Sans Serif"_s);
+    // Every face but the superscript labels' is one with Arial's metrics and Greek glyphs.
+    QCOMPARE(QFontInfo(captionLabel->font()).family(), u"Liberation Sans"_s);
     QCOMPARE(captionLabel->font().pointSizeF(), 8.25);
     QCOMPARE(captionLabel->font().bold(), false);
     QCOMPARE(captionLabel->palette().color(QPalette::Window),
              QGuiApplication::palette().color(QPalette::HighlightedText));
     QCOMPARE(captionLabel->palette().color(QPalette::WindowText), QGuiApplication::palette().color(QPalette::WindowText));
 
-    const QString family = (n == 7 || n == 17) ? u"Chemical1"_s : n == 19 ? u"Arial"_s : u"MS Sans Serif"_s;
-    QCOMPARE(value->font().family(), family);
+    const QString family = (n == 7 || n == 17) ? u"DejaVu Sans"_s : u"Liberation Sans"_s;
+    QCOMPARE(QFontInfo(value->font()).family(), family);
     QCOMPARE(value->font().pointSizeF(), n == 19 ? 7.5 : 8.25);
     QCOMPARE(value->font().bold(), true);
     const QPalette::ColorRole back = n >= 19 ? QPalette::HighlightedText : QPalette::Base;

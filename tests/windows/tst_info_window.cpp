@@ -4,6 +4,7 @@
 #include "show_information.h"
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
@@ -63,7 +64,6 @@ class TestInfoWindow : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { registerFontSubstitutes(); }
     void cleanup() { unload(); }
     void design();
     void aboutText();
@@ -83,7 +83,7 @@ void TestInfoWindow::design()
     QCOMPARE(w->windowTitle(), u"Πληροφορίες για το πρόγραμμα ( Πλαστόνιος)"_s);
     QCOMPARE(w->size(), QSize(377, 296)); // 5655 x 4440 twips
     QCOMPARE(w->palette().color(QPalette::Window), QGuiApplication::palette().color(QPalette::HighlightedText));
-    QCOMPARE(w->font().family(), u"Arial"_s);
+    QCOMPARE(QFontInfo(w->font()).family(), u"Liberation Sans"_s);
     QCOMPARE(w->font().pointSizeF(), 12.0);
     const QImage icon(u":/icon.png"_s);
     QCOMPARE(w->windowIcon().pixmap(72).toImage().convertToFormat(icon.format()), icon);

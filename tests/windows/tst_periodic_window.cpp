@@ -6,6 +6,7 @@
 #include "form1.h"
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QTest>
@@ -134,7 +135,6 @@ private:
 
 void TestPeriodicWindow::initTestCase()
 {
-    registerFontSubstitutes();
     m_window = std::make_unique<Form1>();
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
@@ -170,7 +170,7 @@ void TestPeriodicWindow::buttons()
     QCOMPARE(button->backColour(), expectedColour(n));
     const bool separateRows = (n >= 57 && n <= 70) || (n >= 89 && n <= 102);
     const bool regular = n == 1 || n == 3 || n == 4 || n == 11 || n == 12;
-    QCOMPARE(button->font().family(), u"Arial"_s);
+    QCOMPARE(QFontInfo(button->font()).family(), u"Liberation Sans"_s);
     QCOMPARE(button->font().pointSizeF(), separateRows ? 10.5 : 9.75);
     QCOMPARE(button->font().bold(), !separateRows && !regular);
     QCOMPARE(button->font().italic() || button->font().underline() || button->font().strikeOut(), false);

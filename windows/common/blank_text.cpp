@@ -3,10 +3,17 @@
 
 #include <QPainter>
 
-QStringList breakAtBlanks(const QString &text, const QFontMetricsF &metrics, qreal width)
+QList<BrokenLine> breakAtBlanks(const QString &text, const QFontMetricsF &metrics, qreal width)
 {
-    QStringList lines;
+    // Most texts fit on one line: one measurement settles them.
+    const qreal whole = metrics.horizontalAdvance(text);
+    if (whole <= width)
+        return {{text, whole}};
+
+    QList<BrokenLine> lines;
     QString line;
+    qreal lineAdvance = 0;
+    bool measured = true;
     qsizetype at = 0;
     while (at < text.size()) {
         // One piece: a run of blanks and the word after it (the word may be missing at the end of the text).
@@ -16,19 +23,27 @@ QStringList breakAtBlanks(const QString &text, const QFontMetricsF &metrics, qre
         qsizetype wordEnd = wordStart;
         while (wordEnd < text.size() && text.at(wordEnd) != u' ')
             ++wordEnd;
-        const QStringView blanks = QStringView(text).sliced(at, wordStart - at);
-        const QStringView word = QStringView(text).sliced(wordStart, wordEnd - wordStart);
-        const bool lineHasWord = !line.trimmed().isEmpty();
-        if (lineHasWord && !word.isEmpty() && metrics.horizontalAdvance(line + blanks.toString() + word.toString()) > width) {
-            lines.append(line);
-            line = word.toString();
+        const QString blanks = text.sliced(at, wordStart - at);
+        const QString word = text.sliced(wordStart, wordEnd - wordStart);
+        if (!line.trimmed().isEmpty() && !word.isEmpty()) {
+            const QString longer = line + blanks + word;
+            const qreal longerAdvance = metrics.horizontalAdvance(longer);
+            if (longerAdvance > width) {
+                lines.append({line, measured ? lineAdvance : metrics.horizontalAdvance(line)});
+                line = word;
+                measured = false;
+            } else {
+                line = longer;
+                lineAdvance = longerAdvance;
+                measured = true;
+            }
         } else {
-            line += blanks;
-            line += word;
+            line += blanks + word;
+            measured = false;
         }
         at = wordEnd;
     }
-    lines.append(line);
+    lines.append({line, measured ? lineAdvance : metrics.horizontalAdvance(line)});
     return lines;
 }
 
@@ -36,18 +51,18 @@ void drawBrokenText(QPainter &painter, const QRectF &rect, const QString &text, 
                     VerticalPlacement vertical)
 {
     const QFontMetricsF metrics(painter.font(), painter.device());
-    const QStringList lines = breakAtBlanks(text, metrics, rect.width());
+    const QList<BrokenLine> lines = breakAtBlanks(text, metrics, rect.width());
     const qreal lineHeight = metrics.height();
     qreal y = rect.top();
     if (vertical == VerticalPlacement::Centre)
         y += (rect.height() - lineHeight * lines.size()) / 2;
     painter.save();
     painter.setClipRect(rect, Qt::IntersectClip);
-    for (const QString &line : lines) {
+    for (const BrokenLine &line : lines) {
         qreal x = rect.left();
         if (horizontal & Qt::AlignHCenter)
-            x += (rect.width() - metrics.horizontalAdvance(line)) / 2;
-        painter.drawText(QPointF(x, y + metrics.ascent()), line);
+            x += (rect.width() - line.advance) / 2;
+        painter.drawText(QPointF(x, y + metrics.ascent()), line.text);
         y += lineHeight;
     }
     painter.restore();

@@ -2,15 +2,20 @@
 #pragma once
 
 #include <QFontMetricsF>
+#include <QList>
 #include <QString>
-#include <QStringList>
 
 class QPainter;
 class QRectF;
 
+struct BrokenLine {
+    QString text;
+    qreal advance; // blanks included
+};
+
 // Lines of a text that is wider than `width`, broken at its blanks. The blank run at a break is dropped; leading and
 // trailing blanks of the text stay. A word wider than the width stands alone on its line.
-QStringList breakAtBlanks(const QString &text, const QFontMetricsF &metrics, qreal width);
+QList<BrokenLine> breakAtBlanks(const QString &text, const QFontMetricsF &metrics, qreal width);
 
 enum class VerticalPlacement { Top, Centre };
 

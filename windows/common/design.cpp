@@ -3,23 +3,36 @@
 
 #include <QGuiApplication>
 
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// The platform's faces for the designed ones. Liberation Sans has Arial's metrics, so captions break where they were
+// designed to, and stands in for the old MS Sans Serif as well; DejaVu Sans draws every Unicode superscript digit that
+// the superscript labels show. Naming installed faces spares the font database a search for each designed one.
+struct PlatformFace {
+    std::string_view designed;
+    QLatin1StringView installed;
+};
+
+constexpr PlatformFace PlatformFaces[] = {
+    {"Arial", "Liberation Sans"_L1},
+    {"MS Sans Serif", "Liberation Sans"_L1},
+    {"Chemical1", "DejaVu Sans"_L1},
+};
+
+} // namespace
 
 QFont toFont(const DesignFont &design)
 {
-    QFont font(QString::fromLatin1(design.family.data(), qsizetype(design.family.size())));
+    const auto face = std::ranges::find(PlatformFaces, design.family, &PlatformFace::designed);
+    Q_ASSERT(face != std::end(PlatformFaces));
+    QFont font(face->installed);
     font.setPointSizeF(design.points);
     font.setWeight(design.bold ? QFont::Bold : QFont::Normal);
     return font;
-}
-
-void registerFontSubstitutes()
-{
-    // Liberation Sans has Arial's metrics, so captions wrap where they were designed to.
-    QFont::insertSubstitution(u"Arial"_s, u"Liberation Sans"_s);
-    QFont::insertSubstitution(u"MS Sans Serif"_s, u"Liberation Sans"_s);
-    // The superscript labels show codes as Unicode superscripts, which DejaVu Sans draws in every digit.
-    QFont::insertSubstitution(u"Chemical1"_s, u"DejaVu Sans"_s);
 }
 
 QColor toColour(const DesignColour &design)

@@ -32,11 +32,8 @@ struct DesignFont {
     bool bold = false;
 };
 
+// The font as the platform draws it: the designed face is mapped to an installed one with Greek glyphs.
 QFont toFont(const DesignFont &design);
-
-// Faces the windows name, mapped once to installed faces with Greek glyphs (and, for the superscript labels, with
-// raised digits); called before the first window is made.
-void registerFontSubstitutes();
 
 // A colour as designed: a fixed RGB value or one of the system's colours, looked up when a window loads.
 struct DesignColour {
