@@ -53,6 +53,7 @@ inline constexpr DesignColour Desktop = DesignColour::system(QPalette::Window);
 inline constexpr DesignColour WindowBackground = DesignColour::system(QPalette::Base);
 inline constexpr DesignColour HighlightedText = DesignColour::system(QPalette::HighlightedText);
 inline constexpr DesignColour ButtonHighlight = DesignColour::system(QPalette::Light);
+inline constexpr DesignColour ButtonFace = DesignColour::system(QPalette::Button);
 inline constexpr DesignColour ButtonText = DesignColour::system(QPalette::ButtonText);
 inline constexpr DesignColour WindowText = DesignColour::system(QPalette::WindowText);
 } // namespace SystemColour

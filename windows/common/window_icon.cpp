@@ -3,7 +3,8 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-QIcon programIcon()
+const QIcon &programIcon()
 {
-    return QIcon(u":/icon.png"_s);
+    static const QIcon icon(u":/icon.png"_s);
+    return icon;
 }

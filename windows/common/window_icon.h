@@ -3,4 +3,5 @@
 
 #include <QIcon>
 
-QIcon programIcon();
+// One icon for the whole run: every window shares its pixmaps instead of caching copies of its own.
+const QIcon &programIcon();

@@ -1,10 +1,10 @@
 // Building the detail window from its design table; OK and the close box both unload it.
 #include "form2.h"
 
+#include "design_button.h"
 #include "form2_design.h"
 #include "window_icon.h"
 
-#include <QPushButton>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -30,10 +30,9 @@ Form2::Form2()
     }
 
     // Created last, so it stands in front of the six labels it overlaps.
-    auto *ok = new QPushButton(QStringView(form2::OkButton.caption).toString(), this);
+    auto *ok = new DesignButton(QStringView(form2::OkButton.caption).toString(), toColour(form2::OkButton.back), this);
     ok->setObjectName(QStringView(form2::OkButton.name).toString());
     ok->setGeometry(toPixels(form2::OkButton.rect));
-    ok->setAutoDefault(false);
     connect(ok, &QPushButton::clicked, this, &QWidget::close);
 
     // Load step: the outer frame at the screen's top-left, the values in green.

@@ -70,8 +70,9 @@ struct ButtonDesign {
     std::u16string_view name;
     std::u16string_view caption;
     TwipRect rect;
+    DesignColour back;
 };
 
-inline constexpr ButtonDesign OkButton{u"Command1", u"OK", {3960, 3240, 1212, 492}};
+inline constexpr ButtonDesign OkButton{u"Command1", u"OK", {3960, 3240, 1212, 492}, SystemColour::ButtonFace};
 
 } // namespace form2

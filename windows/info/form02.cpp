@@ -1,10 +1,10 @@
 // Building the information window from its design; OK and the close box both unload it.
 #include "form02.h"
 
+#include "design_button.h"
 #include "form02_design.h"
 #include "window_icon.h"
 
-#include <QPushButton>
 #include <QScreen>
 
 using namespace Qt::Literals::StringLiterals;
@@ -24,10 +24,9 @@ Form02::Form02()
     m_text = new DesignLabel(form02::Label1, this);
     m_text->setForeColour(toColour(form02::TextColour));
 
-    auto *ok = new QPushButton(QStringView(form02::OkCaption).toString(), this);
+    auto *ok = new DesignButton(QStringView(form02::OkCaption).toString(), toColour(form02::OkBack), this);
     ok->setObjectName(u"Command1"_s);
     ok->setGeometry(toPixels(form02::OkRect));
-    ok->setAutoDefault(false);
     connect(ok, &QPushButton::clicked, this, &QWidget::close);
 
     QRect placed(QPoint(), toPixels(form02::ClientArea).size());

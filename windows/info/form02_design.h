@@ -17,5 +17,6 @@ inline constexpr DesignColour TextColour = DesignColour::fixed(0, 0, 0);
 // The caption is the Greek capitals omicron and kappa, not the Latin O and K.
 inline constexpr std::u16string_view OkCaption = u"\u039F\u039A";
 inline constexpr TwipRect OkRect{1320, 3960, 1932, 372};
+inline constexpr DesignColour OkBack = SystemColour::ButtonFace;
 
 } // namespace form02

@@ -1,20 +1,15 @@
-// An element button: a face filled with its own colour and a caption centred and broken at its blanks.
+// An element button: the designed button of element n, in its category's colour.
 #pragma once
 
-#include <QPushButton>
+#include "design_button.h"
 
-class ElementButton : public QPushButton {
+class ElementButton : public DesignButton {
     Q_OBJECT
 
 public:
     ElementButton(int atomicNumber, QWidget *parent);
 
     int atomicNumber() const { return m_atomicNumber; }
-    QColor backColour() const;
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     int m_atomicNumber;

@@ -1,0 +1,18 @@
+// The windows' push button: a face in its own back colour with a raised edge, and a caption centred and broken at its
+// blanks; Space, Return and Enter press it when it has the focus.
+#pragma once
+
+#include <QPushButton>
+
+class DesignButton : public QPushButton {
+    Q_OBJECT
+
+public:
+    DesignButton(const QString &caption, const QColor &back, QWidget *parent);
+
+    QColor backColour() const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+};
