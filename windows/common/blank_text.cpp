@@ -5,10 +5,12 @@
 
 QList<BrokenLine> breakAtBlanks(const QString &text, const QFontMetricsF &metrics, qreal width)
 {
-    // Most texts fit on one line: one measurement settles them.
+    // Most texts fit on one line: one measurement settles them. A two-word caption that does not fit is measured
+    // whole once more while breaking; that measurement is kept.
     const qreal whole = metrics.horizontalAdvance(text);
     if (whole <= width)
         return {{text, whole}};
+    auto advance = [&](const QString &part) { return part == text ? whole : metrics.horizontalAdvance(part); };
 
     QList<BrokenLine> lines;
     QString line;
@@ -27,9 +29,9 @@ QList<BrokenLine> breakAtBlanks(const QString &text, const QFontMetricsF &metric
         const QString word = text.sliced(wordStart, wordEnd - wordStart);
         if (!line.trimmed().isEmpty() && !word.isEmpty()) {
             const QString longer = line + blanks + word;
-            const qreal longerAdvance = metrics.horizontalAdvance(longer);
+            const qreal longerAdvance = advance(longer);
             if (longerAdvance > width) {
-                lines.append({line, measured ? lineAdvance : metrics.horizontalAdvance(line)});
+                lines.append({line, measured ? lineAdvance : advance(line)});
                 line = word;
                 measured = false;
             } else {
@@ -43,7 +45,7 @@ QList<BrokenLine> breakAtBlanks(const QString &text, const QFontMetricsF &metric
         }
         at = wordEnd;
     }
-    lines.append({line, measured ? lineAdvance : metrics.horizontalAdvance(line)});
+    lines.append({line, measured ? lineAdvance : advance(line)});
     return lines;
 }
 
