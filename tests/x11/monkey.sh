@@ -111,6 +111,15 @@ close_one_of() {
     safe_click $((frame_left + left + WIDTH + right - 11)) $((frame_top + 10))
 }
 
+# Asks the window manager to change the table's window (an xdotool command), then notes its new forbidden places.
+ask_window_manager() {
+    main_state=$1
+    shift
+    xdotool "$@" 2>/dev/null || true
+    sleep 0.05
+    refresh_forbidden
+}
+
 refresh_forbidden
 keys=(Tab Tab space Return Escape)
 for ((i = 1; i <= events; i++)); do
@@ -159,22 +168,13 @@ for ((i = 1; i <= events; i++)); do
         if [ $((RANDOM % 2)) -eq 0 ]; then close_one_of detail_windows; else close_one_of info_windows; fi
     elif [ $roll -lt 90 ]; then
         last_event="$i: resize the table"
-        xdotool windowsize "$MAIN" $((400 + RANDOM % 880)) $((300 + RANDOM % 700)) 2>/dev/null || true
-        main_state=shown
-        sleep 0.05
-        refresh_forbidden
+        ask_window_manager shown windowsize "$MAIN" $((400 + RANDOM % 880)) $((300 + RANDOM % 700))
     elif [ $roll -lt 93 ]; then
         last_event="$i: minimize the table"
-        xdotool windowminimize "$MAIN" 2>/dev/null || true
-        main_state=minimized
-        sleep 0.05
-        refresh_forbidden
+        ask_window_manager minimized windowminimize "$MAIN"
     elif [ $roll -lt 97 ]; then
         last_event="$i: restore the table"
-        xdotool windowactivate "$MAIN" 2>/dev/null || true
-        main_state=shown
-        sleep 0.05
-        refresh_forbidden
+        ask_window_manager shown windowactivate "$MAIN"
     else
         last_event="$i: move the detail window"
         id=$(detail_windows | head -n 1)
