@@ -5,7 +5,6 @@
 #include "form2_design.h"
 #include "window_icon.h"
 
-
 using namespace Qt::Literals::StringLiterals;
 
 Form2::Form2()
@@ -21,11 +20,10 @@ Form2::Form2()
     setPalette(p);
 
     for (int i = 0; i < int(form2::Labels.size()); ++i) {
-        const bool value = i < form2::ValueLabelCount;
         const LabelDesign &design = form2::Labels[i];
         const bool raised = design.font.family == form2::Chemical1Bold.family;
         auto *label = new DesignLabel(design, this, raised ? DesignLabel::Codes::Raised : DesignLabel::Codes::AsStored);
-        if (value)
+        if (i < form2::ValueLabelCount)
             m_valueLabels[i] = label;
     }
 
