@@ -105,6 +105,7 @@ close_one_of() {
     [ "$(xdotool getactivewindow 2>/dev/null)" = "$id" ] || return 0
     local frame_left frame_top extents left right
     read -r frame_left frame_top <<<"$(frame_top_left "$id")"
+    client_geometry "$id"
     extents=$(xprop -id "$id" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
     read -r left right _ _ <<<"$extents"
     # openbox puts the close box 11 pixels in from the frame's right edge, 10 down.
