@@ -94,7 +94,7 @@ info_windows() {
     xdotool search --all --pid "$app_pid" --name 'Πληροφορίες για το πρόγραμμα' 2>/dev/null || true
 }
 
-# Clicks the close box on the frame of one of the program's windows (never the table's: its title bar is forbidden).
+# Clicks the close box on the frame of one of the program's windows, never the table's.
 # A menu left open would take the click, so Escape closes it first.
 close_one_of() {
     local id
@@ -108,8 +108,9 @@ close_one_of() {
     client_geometry "$id"
     extents=$(xprop -id "$id" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
     read -r left right _ _ <<<"$extents"
-    # openbox puts the close box 11 pixels in from the frame's right edge, 10 down.
-    safe_click $((frame_left + left + WIDTH + right - 11)) $((frame_top + 10))
+    # openbox puts the close box 11 pixels in from the frame's right edge, 10 down. The window is active, so in front:
+    # the click reaches its close box even where the table's title bar lies underneath.
+    xdotool mousemove $((frame_left + left + WIDTH + right - 11)) $((frame_top + 10)) click 1
 }
 
 # Asks the window manager to change the table's window (an xdotool command), then notes its new forbidden places.
