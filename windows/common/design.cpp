@@ -2,6 +2,8 @@
 #include "design.h"
 
 #include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
 
 #include <algorithm>
 
@@ -40,4 +42,19 @@ QColor toColour(const DesignColour &design)
     if (design.isSystem)
         return QGuiApplication::palette().color(QPalette::Active, design.systemRole);
     return QColor::fromRgb(design.rgb);
+}
+
+void fillBackground(QWidget *widget, const QColor &colour)
+{
+    QPalette p = widget->palette();
+    p.setColor(QPalette::Window, colour);
+    widget->setPalette(p);
+    widget->setAutoFillBackground(true);
+}
+
+QRect centredOnScreen(const QWidget *window, const QSize &size)
+{
+    QRect placed(QPoint(), size);
+    placed.moveCenter(window->screen()->availableGeometry().center());
+    return placed;
 }

@@ -47,6 +47,14 @@ struct DesignColour {
 
 QColor toColour(const DesignColour &design);
 
+class QWidget;
+
+// Paints the whole widget in one colour behind its contents (an opaque background).
+void fillBackground(QWidget *widget, const QColor &colour);
+
+// A window's geometry for a client area of `size` centred on the screen the window is on.
+QRect centredOnScreen(const QWidget *window, const QSize &size);
+
 // The system colours the windows are designed with, by the roles that play their part here.
 namespace SystemColour {
 inline constexpr DesignColour Desktop = DesignColour::system(QPalette::Window);
@@ -54,6 +62,5 @@ inline constexpr DesignColour WindowBackground = DesignColour::system(QPalette::
 inline constexpr DesignColour HighlightedText = DesignColour::system(QPalette::HighlightedText);
 inline constexpr DesignColour ButtonHighlight = DesignColour::system(QPalette::Light);
 inline constexpr DesignColour ButtonFace = DesignColour::system(QPalette::Button);
-inline constexpr DesignColour ButtonText = DesignColour::system(QPalette::ButtonText);
 inline constexpr DesignColour WindowText = DesignColour::system(QPalette::WindowText);
 } // namespace SystemColour

@@ -13,15 +13,12 @@ DesignLabel::DesignLabel(const LabelDesign &design, QWidget *parent, Codes codes
     setGeometry(toPixels(design.rect));
     setFont(toFont(design.font));
     setAlignment(design.alignment | Qt::AlignTop);
-    setAutoFillBackground(true);
     setBackColour(toColour(design.back));
 }
 
 void DesignLabel::setBackColour(const QColor &colour)
 {
-    QPalette p = palette();
-    p.setColor(QPalette::Window, colour);
-    setPalette(p);
+    fillBackground(this, colour);
 }
 
 void DesignLabel::setForeColour(const QColor &colour)

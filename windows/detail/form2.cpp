@@ -14,10 +14,7 @@ Form2::Form2()
     setWindowIcon(programIcon());
     resize(toPixels(form2::ClientArea).size());
     setFont(toFont(form2::WindowFont));
-    setAutoFillBackground(true);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, toColour(form2::BackColour));
-    setPalette(p);
+    fillBackground(this, toColour(form2::BackColour));
 
     for (int i = 0; i < int(form2::Labels.size()); ++i) {
         const LabelDesign &design = form2::Labels[i];

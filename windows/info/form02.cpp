@@ -5,8 +5,6 @@
 #include "form02_design.h"
 #include "window_icon.h"
 
-#include <QScreen>
-
 using namespace Qt::Literals::StringLiterals;
 
 Form02::Form02()
@@ -16,10 +14,7 @@ Form02::Form02()
     setWindowTitle(QStringView(form02::Title).toString());
     setWindowIcon(programIcon());
     setFont(toFont(form02::WindowFont));
-    setAutoFillBackground(true);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, toColour(form02::BackColour));
-    setPalette(p);
+    fillBackground(this, toColour(form02::BackColour));
 
     m_text = new DesignLabel(form02::Label1, this);
     m_text->setForeColour(toColour(form02::TextColour));
@@ -29,7 +24,5 @@ Form02::Form02()
     ok->setGeometry(toPixels(form02::OkRect));
     connect(ok, &QPushButton::clicked, this, &QWidget::close);
 
-    QRect placed(QPoint(), toPixels(form02::ClientArea).size());
-    placed.moveCenter(screen()->availableGeometry().center());
-    setGeometry(placed);
+    setGeometry(centredOnScreen(this, toPixels(form02::ClientArea).size()));
 }

@@ -13,7 +13,6 @@
 
 #include <QCoreApplication>
 #include <QMenuBar>
-#include <QScreen>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -27,7 +26,6 @@ Form1::Form1()
 
     auto *client = new QWidget(this);
     client->setObjectName(u"client"_s);
-    client->setAutoFillBackground(true);
     setCentralWidget(client);
 
     // Labels first: the element buttons stand in front of those they overlap.
@@ -38,10 +36,7 @@ Form1::Form1()
     line->setObjectName(QStringView(form1::Line1.name).toString());
     line->setGeometry(toPixels(form1::Line1.left), toPixels(form1::Line1.top),
                       toPixels(form1::Line1.right - form1::Line1.left), form1::Line1.widthPixels);
-    line->setAutoFillBackground(true);
-    QPalette linePalette = line->palette();
-    linePalette.setColor(QPalette::Window, toColour(form1::Line1.colour));
-    line->setPalette(linePalette);
+    fillBackground(line, toColour(form1::Line1.colour));
 
     // Made in ascending atomic number, which is also the Tab order; it wraps from 118 to 1.
     for (int n = 1; n <= ElementCount; ++n) {
@@ -52,10 +47,8 @@ Form1::Form1()
     m_elementButtons.front()->setFocus();
 
     // Restored, the client area below the menu bar has its design size, centred on the screen.
-    QRect restored(QPoint(), QSize(toPixels(form1::ClientWidth),
-                                   toPixels(form1::ClientHeight) + menuBar()->sizeHint().height()));
-    restored.moveCenter(screen()->availableGeometry().center());
-    setGeometry(restored);
+    setGeometry(centredOnScreen(this, QSize(toPixels(form1::ClientWidth),
+                                            toPixels(form1::ClientHeight) + menuBar()->sizeHint().height())));
 
     load();
 }
@@ -88,9 +81,7 @@ void Form1::createMenus()
 void Form1::load()
 {
     const QColor back = toColour(form1::BackColour);
-    QPalette p = centralWidget()->palette();
-    p.setColor(QPalette::Window, back);
-    centralWidget()->setPalette(p);
+    fillBackground(centralWidget(), back);
     for (int i = 0; i < form1::RecolouredLabelCount; ++i)
         m_labels[i]->setBackColour(back);
     m_labels[0]->setForeColour(toColour(form1::HeadingColour));
