@@ -3,9 +3,10 @@
 set -euo pipefail
 
 packages=(
-    g++ cmake ninja-build qt6-base-dev libgl-dev
+    g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libxcb1-dev
     fonts-liberation fonts-dejavu-core
     xvfb xauth openbox xdotool x11-utils imagemagick strace valgrind
+    build-essential debhelper dpkg-dev lintian desktop-file-utils appstream librsvg2-bin git
 )
 
 missing=()

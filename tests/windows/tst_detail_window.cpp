@@ -90,6 +90,8 @@ private slots:
     void laterElementRewritesInPlace();
     void unloadAndReload_data();
     void unloadAndReload();
+    void elementRightAfterUnload_data();
+    void elementRightAfterUnload();
     void raisedCodes_data();
     void raisedCodes();
     void okButtonInFrontOfLabels();
@@ -261,6 +263,32 @@ void TestDetailWindow::unloadAndReload()
     QCOMPARE(second->size(), QSize(608, 386));
     QCOMPARE(label(second, 3)->palette().color(QPalette::WindowText), QColor(0, 130, 0));
     QCOMPARE(second->windowTitle(), u" Ήλιο   (He)"_s);
+}
+
+void TestDetailWindow::elementRightAfterUnload_data()
+{
+    unloadAndReload_data();
+}
+
+// An element clicked before the event loop has discarded the closed window opens a new, visible one at the top-left.
+void TestDetailWindow::elementRightAfterUnload()
+{
+    QFETCH(bool, byOkButton);
+    ShowElement(element(14));
+    QPointer<QWidget> closed = openDetailWindow();
+    closed->move(200, 150);
+    if (byOkButton)
+        QTest::mouseClick(closed->findChild<QPushButton *>(u"Command1"_s), Qt::LeftButton);
+    else
+        closed->close();
+    ShowElement(element(47));
+    QWidget *shown = openDetailWindow();
+    QVERIFY(shown);
+    QVERIFY(shown != closed.data());
+    QCOMPARE(shown->windowTitle(), u" Άργυρος    (Ag)"_s);
+    QCOMPARE(shown->pos(), QPoint(0, 0));
+    QTRY_VERIFY(closed.isNull());
+    QCOMPARE(countDetailWindows(), 1);
 }
 
 // Label7 and Label17 show codes as raised digits and minus; the texts themselves keep the codes.

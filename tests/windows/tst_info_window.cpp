@@ -1,6 +1,7 @@
 // The information window: its design, the two texts, and its life from the Help commands to OK.
 #include "design.h"
 #include "design_label.h"
+#include "info_texts.h"
 #include "show_information.h"
 
 #include <QApplication>
@@ -73,6 +74,8 @@ private slots:
     void onlyTheTextChanges();
     void okUnloadsAndNextCommandCentresAgain_data();
     void okUnloadsAndNextCommandCentresAgain();
+    void helpRightAfterUnload_data();
+    void helpRightAfterUnload();
 };
 
 void TestInfoWindow::design()
@@ -193,6 +196,33 @@ void TestInfoWindow::okUnloadsAndNextCommandCentresAgain()
     QVERIFY(QTest::qWaitForWindowExposed(second));
     QCOMPARE(second->frameGeometry().center(), second->screen()->availableGeometry().center());
     QVERIFY(shownText().startsWith(AboutOpening));
+}
+
+void TestInfoWindow::helpRightAfterUnload_data()
+{
+    okUnloadsAndNextCommandCentresAgain_data();
+}
+
+// A Help item chosen before the event loop has discarded the closed window opens a new, visible one.
+void TestInfoWindow::helpRightAfterUnload()
+{
+    QFETCH(bool, byOkButton);
+    ShowAboutText();
+    QPointer<QWidget> closed = informationWindow();
+    if (byOkButton)
+        QTest::mouseClick(closed->findChild<QPushButton *>(u"Command1"_s), Qt::LeftButton);
+    else
+        closed->close();
+    ShowAuthorNote();
+    QWidget *shown = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->objectName() == u"Form02"_s && w->isVisible())
+            shown = w;
+    QVERIFY(shown);
+    QVERIFY(shown != closed.data());
+    QTRY_VERIFY(closed.isNull());
+    QCOMPARE(informationWindow(), shown);
+    QCOMPARE(shownText(), info::joined(info::AuthorNotePieces));
 }
 
 QTEST_MAIN(TestInfoWindow)

@@ -38,6 +38,7 @@ private slots:
     void buttonsInFrontOfLabels();
     void windowColourBehindEverything();
     void menus();
+    void menusInPlatformFont();
     void restoredClientAreaCentred();
 
 private:
@@ -227,6 +228,21 @@ void TestPeriodicFrame::menus()
             QVERIFY(!items[j]->text().contains(u'&'));
         }
         QVERIFY(!menu->title().contains(u'&'));
+    }
+}
+
+// The menu bar and its menus are drawn in the platform's menu font, one face and size for both, not in the design
+// font of the window's controls.
+void TestPeriodicFrame::menusInPlatformFont()
+{
+    QMenuBar *bar = m_window->menuBar();
+    QCOMPARE(bar->font(), QApplication::font(bar));
+    QVERIFY(QFontInfo(bar->font()).family() != QFontInfo(toFont(DesignFont{"Arial", 12})).family() ||
+            bar->font().pointSizeF() != 12);
+    for (QAction *top : bar->actions()) {
+        QMenu *menu = top->menu();
+        QCOMPARE(QFontInfo(menu->font()).family(), QFontInfo(bar->font()).family());
+        QCOMPARE(menu->font().pointSizeF(), bar->font().pointSizeF());
     }
 }
 

@@ -23,17 +23,21 @@ for n in 5 14 32 33 51 52 84 85 116; do category[$n]=c0ffff; done
 category[115]=00ff00
 category[117]=00ff00
 for n in $(seq 1 118); do
-    element_point "$n"
+    control_rect Form1 "Command$n"
     # Just inside the face's lower-left corner, clear of the caption.
-    colour=$(pixel_of "$shot" $((PX - 13)) $((PY + 16)))
+    colour=$(pixel_of "$shot" $((GRID_X + CL + 3)) $((GRID_Y + CT + CH - 4)))
     [ "$colour" = "${category[$n]:-ff00ff}" ] || fail "button $n's face shows #$colour"
 done
 [ "$(pixel_of "$shot" $((GRID_X + 640)) $((GRID_Y + 500)))" = 00ff7d ] || fail "the window colour is not RGB(0,255,125)"
-legend_y=$((GRID_Y + 56 + 8))
-[ "$(pixel_of "$shot" $((GRID_X + 88 + 2)) $legend_y)" = ff00ff ] || fail "legend: metals box"
-[ "$(pixel_of "$shot" $((GRID_X + 168 + 2)) $legend_y)" = ffff00 ] || fail "legend: nonmetals box"
-[ "$(pixel_of "$shot" $((GRID_X + 264 + 2)) $legend_y)" = c0ffff ] || fail "legend: metalloids box"
-region_holds_colour "$shot" 273 33 $((GRID_X + 104)) $((GRID_Y + 16)) ff6400 || fail "the heading is not orange"
+# The legend's boxes, just inside their left edges, below their text.
+declare -A legend=([Label26]=ff00ff [Label27]=ffff00 [Label28]=c0ffff)
+for name in "${!legend[@]}"; do
+    control_rect Form1 "$name"
+    colour=$(pixel_of "$shot" $((GRID_X + CL + 2)) $((GRID_Y + CT + CH - 2)))
+    [ "$colour" = "${legend[$name]}" ] || fail "legend box $name shows #$colour"
+done
+control_rect Form1 Label1
+region_holds_colour "$shot" "$CW" "$CH" $((GRID_X + CL)) $((GRID_Y + CT)) ff6400 || fail "the heading is not orange"
 
 # Tooltips: an element shows its name; the undiscovered places show none.
 for n in 8 115 117; do
@@ -51,13 +55,15 @@ done
 
 # Keyboard: Space on the first focus opens hydrogen; Tab moves on; Tab from 118 returns to 1.
 # An empty part of the table, clear of the grid and of the detail window beside it.
-focus_table() { click_in "$MAIN" 1000 100; sleep 0.2; }
+focus_table() {
+    click_in "$MAIN" 1000 100
+    wait_for 5 bash -c "[ \"\$(xdotool getactivewindow)\" = $MAIN ]" || fail "a click did not make the table active"
+}
 focus_table
 xdotool key space
 detail=$(window_named 'Υδρογόνο')
 # The user puts the detail window beside the table, where it stays for every later element.
-xdotool windowmove "$detail" 660 560
-sleep 0.3
+xdotool windowmove --sync "$detail" 660 560
 focus_table
 xdotool key Tab space
 wait_for 5 bash -c "[ \"\$(xdotool getwindowname $detail)\" = '${titles[1]}' ]" || fail "Tab then Space did not open helium"
@@ -78,9 +84,8 @@ for n in $(seq 1 118); do
 done
 [ "$(frame_top_left "$detail")" = "$left $top" ] || fail "the detail window moved"
 [ "$(windows_named 'Δεν έχει ανακαλυφθεί\|(' | wc -l)" -le 2 ] || fail "more than one detail window"
-# Clicks on the table bring it to the front; the user brings the detail window back to read it.
-xdotool windowactivate --sync "$detail"
-sleep 0.3
+# Each click on the table brings the table forward, and each element the detail window back over it.
+in_front_of "$detail" "$MAIN" || fail "the detail window is behind the table"
 screenshot "$shot"
 client_geometry "$detail"
 region_holds_colour "$shot" 600 380 "$X" "$Y" 008200 || fail "the values are not green"
@@ -91,19 +96,15 @@ wait_for 5 bash -c "! xwininfo -id $detail 2>/dev/null | grep -q IsViewable" || 
 click_element 26
 detail=$(window_named 'Σίδηρος')
 [ "$(frame_top_left "$detail")" = "0 0" ] || fail "reopened detail window at $(frame_top_left "$detail")"
-xdotool windowmove "$detail" 660 560
-sleep 0.3
+xdotool windowmove --sync "$detail" 660 560
 
 # Help: the About text, then the author note, in one information window; OK closes it; the close box too.
 choose_menu_item "$MAIN" 2 1 2
 info=$(window_named 'Πληροφορίες για το πρόγραμμα')
 choose_menu_item "$MAIN" 2 2 2
 [ "$(window_named 'Πληροφορίες για το πρόγραμμα')" = "$info" ] || fail "the author note opened a second window"
-# The open window keeps its place behind the table; the user brings it to the front and presses OK, which stands
-# at 1320,3960 twips, 1932 x 372: its centre is at about 152,276.
-xdotool windowactivate --sync "$info"
-sleep 0.2
-click_in "$info" 152 276
+in_front_of "$info" "$MAIN" || fail "the information window is behind the table"
+click_control "$info" Form02 Command1
 wait_for 5 bash -c "! xwininfo -id $info 2>/dev/null | grep -q IsViewable" || fail "OK did not close the information window"
 choose_menu_item "$MAIN" 2 2 2
 info=$(window_named 'Πληροφορίες για το πρόγραμμα')

@@ -17,7 +17,7 @@ wait_for 10 pgrep -P "$tracer" >/dev/null || fail "the program did not start und
 app_pid=$(pgrep -P "$tracer")
 MAIN=$(window_named 'ΠΕΡΙΟΔΙΚΟΣ')
 wait_for 10 is_maximized "$MAIN" || fail "the periodic table did not open maximized"
-sleep 0.3
+wait_for 10 grid_shown "$MAIN" || fail "the periodic table's buttons did not show"
 find_grid "$MAIN"
 click_element 29
 window_named 'Χαλκός' >/dev/null

@@ -4,8 +4,9 @@
 # the program runs, holds at most one detail and one information window, still opens elements rightly, and its
 # resident memory has grown by less than 10 MiB.
 #
-# MONKEY_EVENTS sets the storm's length (default 1000), MONKEY_SEED its seed (default: from the clock); a failure
-# prints the seed so that the storm can be replayed.
+# MONKEY_EVENTS sets the storm's length (default 1000), MONKEY_SEED its seed. CTest gives fixed seeds, so that a red
+# run replays exactly; without one (an exploratory run, such as the benchmark's) the seed comes from the clock. The
+# seed is printed first, and again with any failure.
 source "$(dirname "$0")/session.sh"
 PROGRAM=$1
 events=${MONKEY_EVENTS:-1000}
@@ -25,16 +26,6 @@ resident_kib() {
 start_on_periodic_table
 screen_w=1280
 screen_h=1024
-
-# Warm up: the first detail and information windows, then closed, before the first memory reading.
-click_element 6
-warm=$(window_named 'Άνθρακας')
-close_window "$warm"
-choose_menu_item "$MAIN" 2 1 2
-warm=$(window_named 'Πληροφορίες για το πρόγραμμα')
-close_window "$warm"
-sleep 0.5
-rss_before=$(resident_kib)
 
 # The places a random click must not reach, as they end the program: the table's title bar (its close box) and the
 # File menu's title (its only item is Exit). Refreshed whenever the table's frame may have changed.
@@ -93,6 +84,9 @@ detail_windows() {
 info_windows() {
     xdotool search --all --pid "$app_pid" --name 'Πληροφορίες για το πρόγραμμα' 2>/dev/null || true
 }
+only_the_table_open() {
+    [ -z "$(detail_windows)$(info_windows)" ]
+}
 
 # Clicks the close box on the frame of one of the program's windows, never the table's.
 # A menu left open would take the click, so Escape closes it first.
@@ -122,6 +116,16 @@ ask_window_manager() {
     refresh_forbidden
 }
 
+# Warm up: the first detail and information windows, then closed, before the first memory reading.
+click_element 6
+warm=$(window_named 'Άνθρακας')
+close_window "$warm"
+choose_menu_item "$MAIN" 2 1 2
+warm=$(window_named 'Πληροφορίες για το πρόγραμμα')
+close_window "$warm"
+wait_for 5 only_the_table_open || monkey_fail "the warm-up windows did not close"
+rss_before=$(resident_kib)
+
 refresh_forbidden
 keys=(Tab Tab space Return Escape)
 for ((i = 1; i <= events; i++)); do
@@ -146,7 +150,8 @@ for ((i = 1; i <= events; i++)); do
             last_event="$i: Help menu"
             client_geometry "$MAIN"
             safe_click $((X + 100)) $((Y + 10))
-            sleep 0.05
+            # The menu opens unless the click closed one that was open already.
+            wait_for 1 popup_window >/dev/null || true
             if [ $((RANDOM % 3)) -eq 0 ]; then
                 xdotool key Escape
             else
@@ -160,11 +165,13 @@ for ((i = 1; i <= events; i++)); do
     elif [ $roll -lt 78 ]; then
         last_event="$i: OK of the detail window"
         id=$(detail_windows | head -n 1)
-        [ -n "$id" ] && click_window_at "$id" 304 232
+        control_rect Form2 Command1
+        [ -n "$id" ] && click_window_at "$id" $((CL + CW / 2)) $((CT + CH / 2))
     elif [ $roll -lt 82 ]; then
         last_event="$i: OK of the information window"
         id=$(info_windows | head -n 1)
-        [ -n "$id" ] && click_window_at "$id" 152 276
+        control_rect Form02 Command1
+        [ -n "$id" ] && click_window_at "$id" $((CL + CW / 2)) $((CT + CH / 2))
     elif [ $roll -lt 86 ]; then
         last_event="$i: a close box"
         if [ $((RANDOM % 2)) -eq 0 ]; then close_one_of detail_windows; else close_one_of info_windows; fi
@@ -193,13 +200,19 @@ infos=$(info_windows | wc -l)
 [ "$infos" -le 1 ] || monkey_fail "$infos information windows exist"
 
 # The table still opens elements rightly: the user closes what is open, brings the table back and clicks silver.
+# A menu the storm left open goes first: a click outside an open menu only closes the menu, as on every desktop, and
+# would not reach silver's button.
+for attempt in 1 2 3 4 5; do
+    popup_window >/dev/null || break
+    xdotool key Escape
+    sleep 0.2
+done
 for attempt in 1 2 3 4 5; do
     close_one_of detail_windows
     close_one_of info_windows
-    sleep 0.3
-    [ -z "$(detail_windows)$(info_windows)" ] && break
+    wait_for 1 only_the_table_open && break
 done
-[ -z "$(detail_windows)$(info_windows)" ] || monkey_fail "the detail or information window did not close"
+only_the_table_open || monkey_fail "the detail or information window did not close"
 xdotool windowactivate --sync "$MAIN" 2>/dev/null || true
 is_maximized "$MAIN" || {
     client_geometry "$MAIN"
@@ -207,11 +220,12 @@ is_maximized "$MAIN" || {
     xdotool mousemove $((X + WIDTH / 2)) $(((frame_top + Y) / 2)) click --repeat 2 --delay 100 1
 }
 wait_for 5 is_maximized "$MAIN" || monkey_fail "the table could not be maximized again"
-sleep 0.3
+wait_for 5 grid_shown "$MAIN" || monkey_fail "the table's buttons do not show"
 find_grid "$MAIN"
 click_element 47
 detail=$(window_named 'Άργυρος')
 [ "$(window_title "$detail")" = " Άργυρος    (Ag)" ] || monkey_fail "silver opened as '$(window_title "$detail")'"
+in_front_of "$detail" "$MAIN" || monkey_fail "silver's window opened behind the table"
 
 rss_after=$(resident_kib)
 growth=$((rss_after - rss_before))

@@ -14,8 +14,7 @@ detail=$(window_named 'Χρώμιο')
 client_geometry "$detail"
 [ "$WIDTH $HEIGHT" = "608 386" ] || fail "detail window's client area is ${WIDTH}x$HEIGHT"
 
-# OK sits at 3960,3240 twips, 1212 x 492: its centre is at about 304,232.
-click_in "$detail" 304 232
+click_control "$detail" Form2 Command1
 wait_for 5 bash -c "! xdotool search --all --onlyvisible --pid $app_pid --name 'Χρώμιο' | grep -q ." ||
     fail "OK did not close the detail window"
 

@@ -28,7 +28,12 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Starts Xvfb on a free display and openbox on it.
+window_manager_running() {
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+}
+
+# Starts Xvfb on a free display and openbox on it. On a loaded machine openbox can be slow to come up, or can lose
+# the race for the new display and exit: it gets time, and another start if it ended.
 start_desktop() {
     local width=${1:-1280} height=${2:-1024}
     local fifo
@@ -37,14 +42,21 @@ start_desktop() {
     Xvfb -displayfd 3 -screen 0 "${width}x${height}x24" -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
     x11_pids+=($!)
     local number
-    read -r -t 10 number <"$fifo" || fail "Xvfb did not start"
+    read -r -t 30 number <"$fifo" || fail "Xvfb did not start"
     rm -f "$fifo"
     export DISPLAY=":$number"
-    openbox --sm-disable >/dev/null 2>&1 &
-    x11_pids+=($!)
-    wait_for 10 xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null 2>&1 || fail "openbox did not start"
-    wait_for 10 bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' || fail "openbox did not start"
+    local wm_log attempt wm_pid
+    wm_log=$(mktemp)
+    for attempt in 1 2 3; do
+        openbox --sm-disable >>"$wm_log" 2>&1 &
+        wm_pid=$!
+        x11_pids+=("$wm_pid")
+        wait_for 30 bash -c "window_manager_running || ! kill -0 $wm_pid 2>/dev/null" || break
+        window_manager_running && break
+    done
+    window_manager_running || fail "openbox did not start: $(tail -n 5 "$wm_log")"
 }
+export -f window_manager_running
 
 # Starts the program; its pid is in $app_pid.
 start_program() {
@@ -111,6 +123,21 @@ close_window() {
     xdotool key --clearmodifiers alt+F4
 }
 
+# Whether window A stands in front of window B, in the window manager's stacking order.
+in_front_of() {
+    local order
+    order=$(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/,//g')
+    local a b i=0 pos_a=-1 pos_b=-1 id
+    a=$(printf '0x%x' "$1")
+    b=$(printf '0x%x' "$2")
+    for id in $order; do
+        [ "$id" = "$a" ] && pos_a=$i
+        [ "$id" = "$b" ] && pos_b=$i
+        i=$((i + 1))
+    done
+    [ "$pos_a" -gt "$pos_b" ] && [ "$pos_b" -ge 0 ]
+}
+
 program_running() {
     kill -0 "$app_pid" 2>/dev/null
 }
@@ -119,38 +146,46 @@ program_ended() {
     ! program_running
 }
 
+# Where each control of the three windows stands, from the program's own design tables (tools/dump_controls):
+# control_rect FORM NAME sets CL, CT, CW, CH, in pixels from the window's client area (for Form1, from the area
+# below its menu bar).
+declare -A control_rects=()
+control_rect() {
+    if [ ${#control_rects[@]} -eq 0 ]; then
+        local tool=${DUMP_CONTROLS:-$(dirname "$PROGRAM")/../tools/dump_controls} form name rect
+        while read -r form name rect; do
+            control_rects["$form $name"]=$rect
+        done < <("$tool") || fail "cannot run $tool"
+    fi
+    [ -n "${control_rects["$1 $2"]:-}" ] || fail "no control $2 in $1"
+    read -r CL CT CW CH <<<"${control_rects["$1 $2"]}"
+}
+
+# Clicks the centre of a control of a window (by its X id).
+click_control() {
+    control_rect "$2" "$3"
+    click_in "$1" $((CL + CW / 2)) $((CT + CH / 2))
+}
+
 # Finds the periodic table's grid on the screen from hydrogen's yellow face: sets GRID_X, GRID_Y, the screen point
-# of the main window's twip origin (the client area below the menu bar).
+# of the main window's client area below the menu bar.
 find_grid() {
     client_geometry "$1"
     local column=$((X + 32)) offset
     offset=$(import -window root -crop "1x300+$column+$Y" -depth 8 txt:- |
         awk -F'[,:]' '/#FFFF00/ && !found { print $2; found = 1 }')
     [ -n "$offset" ] || fail "hydrogen's button is not on the screen"
-    # The face colour starts one pixel inside hydrogen's top edge, which is 600 twips (40 px) below the origin.
+    # The face colour starts one pixel inside hydrogen's top edge.
+    control_rect Form1 Command1
     GRID_X=$X
-    GRID_Y=$((Y + offset - 1 - 40))
+    GRID_Y=$((Y + offset - 1 - CT))
 }
 
 # The screen point at the centre of element n's button: sets PX, PY.
 element_point() {
-    local n=$1 group period
-    if [ "$n" -eq 1 ]; then group=1 period=1
-    elif [ "$n" -eq 2 ]; then group=18 period=1
-    elif [ "$n" -ge 57 ] && [ "$n" -le 70 ]; then group=$((4 + n - 57)) period=8
-    elif [ "$n" -ge 89 ] && [ "$n" -le 102 ]; then group=$((4 + n - 89)) period=9
-    else
-        local starts=(1 3 11 19 37 55 87 119) p=1
-        while [ "$n" -ge "${starts[$p]}" ]; do p=$((p + 1)); done
-        local k=$((n - starts[p - 1])) last=$((starts[p] - 1))
-        period=$p
-        if [ "$k" -lt 2 ]; then group=$((k + 1)); else group=$((18 - (last - n))); fi
-    fi
-    local left top
-    if [ "$group" -le 2 ]; then left=$((240 + 480 * (group - 1))); else left=$((1320 + 480 * (group - 3))); fi
-    case $period in 8) top=4920 ;; 9) top=5640 ;; *) top=$((600 * period)) ;; esac
-    PX=$((GRID_X + (left + 7) / 15 + 16))
-    PY=$((GRID_Y + (top + 7) / 15 + 20))
+    control_rect Form1 "Command$1"
+    PX=$((GRID_X + CL + CW / 2))
+    PY=$((GRID_Y + CT + CH / 2))
 }
 
 click_element() {
@@ -193,8 +228,14 @@ start_on_periodic_table() {
     start_program
     MAIN=$(window_named 'ΠΕΡΙΟΔΙΚΟΣ')
     wait_for 10 is_maximized "$MAIN" || fail "the periodic table did not open maximized"
-    sleep 0.3
+    wait_for 10 grid_shown "$MAIN" || fail "the periodic table's buttons did not show"
     find_grid "$MAIN"
+}
+
+# Whether hydrogen's yellow shows near the top-left of a window's client area.
+grid_shown() {
+    client_geometry "$1"
+    import -window root -crop "1x300+$((X + 32))+$Y" -depth 8 txt:- 2>/dev/null | grep -q '#FFFF00'
 }
 
 # Saves a screenshot of the whole screen to a file.

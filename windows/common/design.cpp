@@ -2,7 +2,6 @@
 #include "design.h"
 
 #include <QGuiApplication>
-#include <QScreen>
 #include <QWidget>
 
 #include <algorithm>
@@ -50,11 +49,4 @@ void fillBackground(QWidget *widget, const QColor &colour)
     p.setColor(QPalette::Window, colour);
     widget->setPalette(p);
     widget->setAutoFillBackground(true);
-}
-
-QRect centredOnScreen(const QWidget *window, const QSize &size)
-{
-    QRect placed(QPoint(), size);
-    placed.moveCenter(window->screen()->availableGeometry().center());
-    return placed;
 }

@@ -52,9 +52,6 @@ class QWidget;
 // Paints the whole widget in one colour behind its contents (an opaque background).
 void fillBackground(QWidget *widget, const QColor &colour);
 
-// A window's geometry for a client area of `size` centred on the screen the window is on.
-QRect centredOnScreen(const QWidget *window, const QSize &size);
-
 // The system colours the windows are designed with, by the roles that play their part here.
 namespace SystemColour {
 inline constexpr DesignColour Desktop = DesignColour::system(QPalette::Window);

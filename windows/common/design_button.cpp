@@ -16,6 +16,13 @@ DesignButton::DesignButton(const QString &caption, const QColor &back, QWidget *
     setAutoDefault(false);
 }
 
+DesignButton::DesignButton(const ButtonDesign &design, QWidget *parent)
+    : DesignButton(QStringView(design.caption).toString(), toColour(design.back), parent)
+{
+    setObjectName(QStringView(design.name).toString());
+    setGeometry(toPixels(design.rect));
+}
+
 QColor DesignButton::backColour() const
 {
     return palette().color(QPalette::Button);

@@ -2,13 +2,23 @@
 // blanks; Space, Return and Enter press it when it has the focus.
 #pragma once
 
+#include "design.h"
+
 #include <QPushButton>
+
+struct ButtonDesign {
+    std::u16string_view name;
+    std::u16string_view caption;
+    TwipRect rect;
+    DesignColour back;
+};
 
 class DesignButton : public QPushButton {
     Q_OBJECT
 
 public:
     DesignButton(const QString &caption, const QColor &back, QWidget *parent);
+    DesignButton(const ButtonDesign &design, QWidget *parent);
 
     QColor backColour() const;
 

@@ -6,8 +6,8 @@
 
 #include <QPainter>
 
-DesignLabel::DesignLabel(const LabelDesign &design, QWidget *parent, Codes codes)
-    : QLabel(QStringView(design.caption).toString(), parent), m_codes(codes)
+DesignLabel::DesignLabel(const LabelDesign &design, QWidget *parent)
+    : QLabel(QStringView(design.caption).toString(), parent), m_codes(design.codes)
 {
     setObjectName(QStringView(design.name).toString());
     setGeometry(toPixels(design.rect));
@@ -34,9 +34,9 @@ void DesignLabel::paintEvent(QPaintEvent *)
     painter.setFont(font());
     painter.setPen(palette().color(QPalette::WindowText));
     QString shown = text();
-    if (m_codes == Codes::Raised) {
-        const std::u16string raised = superscript::toUnicodeSuperscripts(
-            {reinterpret_cast<const char16_t *>(shown.utf16()), std::size_t(shown.size())});
+    if (m_codes == DrawnCodes::Raised) {
+        const std::u16string raised =
+            superscript::toUnicodeSuperscripts({QStringView(shown).utf16(), std::size_t(shown.size())});
         shown = QStringView(raised).toString();
     }
     drawBrokenText(painter, rect(), shown, alignment() & Qt::AlignHorizontal_Mask, VerticalPlacement::Top);

@@ -5,6 +5,10 @@
 
 #include <QLabel>
 
+// How a label draws the superscript codes in its text: as the characters they are, or as the raised digits and
+// minus they stand for.
+enum class DrawnCodes { AsStored, Raised };
+
 struct LabelDesign {
     std::u16string_view name;
     std::u16string_view caption;
@@ -12,16 +16,14 @@ struct LabelDesign {
     DesignFont font;
     DesignColour back;
     Qt::Alignment alignment = Qt::AlignHCenter;
+    DrawnCodes codes = DrawnCodes::AsStored;
 };
 
 class DesignLabel : public QLabel {
     Q_OBJECT
 
 public:
-    // How the label draws superscript codes: as they are, or as the raised digits and minus they stand for.
-    enum class Codes { AsStored, Raised };
-
-    DesignLabel(const LabelDesign &design, QWidget *parent, Codes codes = Codes::AsStored);
+    DesignLabel(const LabelDesign &design, QWidget *parent);
 
     void setBackColour(const QColor &colour);
     void setForeColour(const QColor &colour);
@@ -30,5 +32,5 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    Codes m_codes;
+    DrawnCodes m_codes;
 };

@@ -1,13 +1,14 @@
 // Form2, the element detail window: one element's title and 21 values under their captions.
 #pragma once
 
-#include <QWidget>
+#include "design_window.h"
+#include "element_record.h"
 
 #include <array>
 
 class DesignLabel;
 
-class Form2 : public QWidget {
+class Form2 : public DesignWindow {
     Q_OBJECT
 
 public:
@@ -18,5 +19,7 @@ public:
     DesignLabel *valueLabel(int n) const;
 
 private:
-    std::array<DesignLabel *, 21> m_valueLabels{};
+    void load();
+
+    std::array<DesignLabel *, FieldCount> m_valueLabels{};
 };

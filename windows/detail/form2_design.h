@@ -1,15 +1,18 @@
 // The detail window as designed: its frame, its 42 labels and its OK button, in twips.
 #pragma once
 
+#include "design_button.h"
 #include "design_label.h"
+#include "design_window.h"
 
 #include <array>
 
 namespace form2 {
 
-inline constexpr TwipRect ClientArea{0, 0, 9120, 5790};
-inline constexpr DesignFont WindowFont{"Arial", 10.5};
-inline constexpr DesignColour BackColour = SystemColour::HighlightedText;
+// The title is empty until an element is shown. The keyboard focus stays in the table: a user who goes through the
+// elements with Tab and Space there reads each one here, and the next Tab moves on to the next element.
+inline constexpr WindowDesign Window{u"Form2", u"", {0, 0, 9120, 5790}, {"Arial", 10.5}, SystemColour::HighlightedText,
+                                     FocusOnShow::StaysWhereTheUserWorks};
 inline constexpr DesignColour ValueForeColour = DesignColour::fixed(0, 130, 0);
 
 inline constexpr DesignFont SansRegular{"MS Sans Serif", 8.25};
@@ -20,7 +23,6 @@ inline constexpr DesignFont Chemical1Bold{"Chemical1", 8.25, true};
 
 // Value labels Label1..Label21 show fields 1..21 and hold their own names until filled; Label22..Label42 are the
 // fixed captions, each standing just above the value of the field in its comment.
-inline constexpr int ValueLabelCount = 21;
 inline constexpr std::array<LabelDesign, 42> Labels{{
     {u"Label1", u"Label1", {0, 720, 4572, 252}, SansBold, SystemColour::WindowBackground},
     {u"Label2", u"Label2", {120, 1200, 4452, 252}, SansBold, SystemColour::WindowBackground},
@@ -28,7 +30,7 @@ inline constexpr std::array<LabelDesign, 42> Labels{{
     {u"Label4", u"Label4", {0, 240, 4572, 252}, SansBold, SystemColour::WindowBackground},
     {u"Label5", u"Label5", {4800, 240, 4452, 252}, SansBold, SystemColour::WindowBackground},
     {u"Label6", u"Label6", {4800, 1200, 4692, 252}, SansBold, SystemColour::WindowBackground},
-    {u"Label7", u"Label7", {4800, 1800, 4572, 252}, Chemical1Bold, SystemColour::WindowBackground},
+    {u"Label7", u"Label7", {4800, 1800, 4572, 252}, Chemical1Bold, SystemColour::WindowBackground, Qt::AlignHCenter, DrawnCodes::Raised},
     {u"Label8", u"Label8", {0, 2160, 4572, 252}, SansBold, SystemColour::WindowBackground},
     {u"Label9", u"Label9", {0, 2640, 4572, 252}, SansBold, SystemColour::WindowBackground},
     {u"Label10", u"Label10", {0, 3120, 4572, 252}, SansBold, SystemColour::WindowBackground},
@@ -38,7 +40,7 @@ inline constexpr std::array<LabelDesign, 42> Labels{{
     {u"Label14", u"Label14", {4800, 2400, 4692, 252}, SansBold, SystemColour::WindowBackground},
     {u"Label15", u"Label15", {4800, 3360, 4572, 252}, SansBold, SystemColour::WindowBackground},
     {u"Label16", u"Label16", {4800, 5400, 4212, 252}, SansBold, SystemColour::WindowBackground},
-    {u"Label17", u"Label17", {4800, 4680, 4692, 252}, Chemical1Bold, SystemColour::WindowBackground},
+    {u"Label17", u"Label17", {4800, 4680, 4692, 252}, Chemical1Bold, SystemColour::WindowBackground, Qt::AlignHCenter, DrawnCodes::Raised},
     {u"Label18", u"Label18", {4800, 3960, 4692, 252}, SansBold, SystemColour::WindowBackground},
     {u"Label19", u"Label19", {4800, 720, 4572, 252}, ArialSmallBold, SystemColour::HighlightedText},
     {u"Label20", u"Label20", {0, 4080, 4452, 252}, SansBold, SystemColour::HighlightedText},
@@ -65,13 +67,6 @@ inline constexpr std::array<LabelDesign, 42> Labels{{
     {u"Label41", u"Σχετική ατομική μάζα (u)", {0, 1440, 4572, 252}, SansRegular, SystemColour::HighlightedText}, // field 3
     {u"Label42", u"Ηλεκτρονιοσυγγένια (kJ/mol)", {4800, 2640, 4692, 252}, SansRegular, SystemColour::HighlightedText}, // field 21
 }};
-
-struct ButtonDesign {
-    std::u16string_view name;
-    std::u16string_view caption;
-    TwipRect rect;
-    DesignColour back;
-};
 
 inline constexpr ButtonDesign OkButton{u"Command1", u"OK", {3960, 3240, 1212, 492}, SystemColour::ButtonFace};
 

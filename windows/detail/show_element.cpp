@@ -1,21 +1,15 @@
-// The single detail window: made on first use, unloaded by OK or its close box, made afresh on the next element.
+// ShowElement: the single detail window, then the element's title and its 21 values, each exactly as stored.
 #include "show_element.h"
 
 #include "design_label.h"
 #include "element_record.h"
 #include "form2.h"
-
-#include <QPointer>
+#include "single_window.h"
 
 void ShowElement(const ElementRecord &record)
 {
-    // Not owned by the periodic table: minimizing or closing that window leaves this one open.
-    static QPointer<Form2> window;
-    if (!window) {
-        window = new Form2;
-        window->show();
-    }
-    window->setWindowTitle(QStringView(record.WindowTitle).toString());
+    Form2 &window = shownSingleWindow<Form2>();
+    window.setWindowTitle(QStringView(record.WindowTitle).toString());
     for (int n = 1; n <= FieldCount; ++n)
-        window->valueLabel(n)->setText(QStringView(field(record, n)).toString());
+        window.valueLabel(n)->setText(QStringView(field(record, n)).toString());
 }

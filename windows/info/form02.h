@@ -1,15 +1,15 @@
 // Form02, the information window: the About text or the author note, and an OK button.
 #pragma once
 
-#include <QWidget>
+#include "design_window.h"
 
 class DesignLabel;
 
-class Form02 : public QWidget {
+class Form02 : public DesignWindow {
     Q_OBJECT
 
 public:
-    // Loading: the design properties, centred on the screen.
+    // Loading: the design properties, then the window's frame centred on the screen.
     Form02();
 
     DesignLabel *textLabel() const { return m_text; }

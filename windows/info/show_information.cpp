@@ -1,22 +1,16 @@
-// The single information window: made on first use, unloaded by OK or its close box, made afresh on the next command.
+// The two Help commands: the single information window, then its text.
 #include "show_information.h"
 
 #include "design_label.h"
 #include "form02.h"
 #include "info_texts.h"
-
-#include <QPointer>
+#include "single_window.h"
 
 namespace {
 
 void showInformation(const QString &text)
 {
-    static QPointer<Form02> window;
-    if (!window) {
-        window = new Form02;
-        window->show();
-    }
-    window->textLabel()->setText(text);
+    shownSingleWindow<Form02>().textLabel()->setText(text);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "element_button.h"
 #include "element_table.h"
 #include "form1_design.h"
+#include "placement.h"
 #include "show_element.h"
 #include "show_information.h"
 #include "window_icon.h"
@@ -21,11 +22,12 @@ Form1::Form1()
     setObjectName(u"Form1"_s);
     setWindowTitle(QStringView(form1::TitleBeforeAddress).toString() + QStringView(AuthorAddress).toString());
     setWindowIcon(programIcon());
-    setFont(toFont(form1::WindowFont));
     createMenus();
 
+    // The design font is the font of the window's controls; the menus keep the platform's menu font.
     auto *client = new QWidget(this);
     client->setObjectName(u"client"_s);
+    client->setFont(toFont(form1::WindowFont));
     setCentralWidget(client);
 
     // Labels first: the element buttons stand in front of those they overlap.
@@ -46,9 +48,9 @@ Form1::Form1()
     }
     m_elementButtons.front()->setFocus();
 
-    // Restored, the client area below the menu bar has its design size, centred on the screen.
-    setGeometry(centredOnScreen(this, QSize(toPixels(form1::ClientWidth),
-                                            toPixels(form1::ClientHeight) + menuBar()->sizeHint().height())));
+    // Restored, the client area below the menu bar has its design size, and the frame stands centred on the screen.
+    setGeometry(centredFrame(this, QSize(toPixels(form1::ClientWidth),
+                                         toPixels(form1::ClientHeight) + menuBar()->sizeHint().height())));
 
     load();
 }

@@ -1,0 +1,47 @@
+// A small top-level window built from its design: name, title, icon, font, colour and client area; closing it
+// unloads it.
+#pragma once
+
+#include "design.h"
+
+#include <QWidget>
+
+// Whether showing the window also gives it the keyboard focus.
+enum class FocusOnShow { StaysWhereTheUserWorks, MovesToTheWindow };
+
+struct WindowDesign {
+    std::u16string_view name;
+    std::u16string_view title;
+    TwipRect clientArea; // only its size counts: each window places itself when it loads
+    DesignFont font;
+    DesignColour back;
+    FocusOnShow focus;
+};
+
+struct ButtonDesign;
+class DesignButton;
+
+class DesignWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit DesignWindow(const WindowDesign &design);
+
+    // Qt deletes a closed window only when the event loop comes round again; until then it still exists, hidden.
+    // It counts as unloaded from the moment it closes, so that nothing is written into it any more.
+    bool isUnloaded() const { return m_unloaded; }
+
+    // Makes the window seen over the others: restored if the user minimized it (keeping it maximized if it was),
+    // and raised; active too if its design says so. Its place and size stay as the user left them.
+    void bringToFront();
+
+protected:
+    // The OK button, which unloads the window.
+    DesignButton *addOkButton(const ButtonDesign &design);
+
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    FocusOnShow m_focus;
+    bool m_unloaded = false;
+};
