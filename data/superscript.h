@@ -58,6 +58,15 @@ constexpr char16_t shownFor(char16_t c)
     return c;
 }
 
+// The plain digit or minus sign (U+2212) a code stands for; any other character unchanged.
+constexpr char16_t plainFor(char16_t c)
+{
+    for (std::size_t i = 0; i < Codes.size(); ++i)
+        if (Codes[i].held == c)
+            return i < 10 ? char16_t(u'0' + i) : u'\u2212';
+    return c;
+}
+
 // A value text with every code turned into its Unicode superscript, for drawing in an ordinary font.
 inline std::u16string toUnicodeSuperscripts(std::u16string_view text)
 {

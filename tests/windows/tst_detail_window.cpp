@@ -64,6 +64,40 @@ QImage drawnAsPlainText(DesignLabel *original, const QString &text)
     return drawn(&plain);
 }
 
+// The ink of one glyph at an end of a label's text: its rows from top to bottom (ink is any pixel darker than the
+// label's light back colour).
+struct Ink {
+    int top;
+    int bottom;
+    int height() const { return bottom - top + 1; }
+};
+enum class Glyph { First, Last };
+
+Ink inkOf(const QImage &image, Glyph which)
+{
+    auto inkAt = [&](int x, int y) { return qGray(image.pixel(x, y)) < 160; };
+    auto columnHasInk = [&](int x) {
+        for (int y = 0; y < image.height(); ++y)
+            if (inkAt(x, y))
+                return true;
+        return false;
+    };
+    const int step = which == Glyph::First ? 1 : -1;
+    int x = which == Glyph::First ? 0 : image.width() - 1;
+    while (!columnHasInk(x))
+        x += step;
+    Ink ink{image.height(), -1};
+    for (; x >= 0 && x < image.width() && columnHasInk(x); x += step) {
+        for (int y = 0; y < image.height(); ++y) {
+            if (inkAt(x, y)) {
+                ink.top = std::min(ink.top, y);
+                ink.bottom = std::max(ink.bottom, y);
+            }
+        }
+    }
+    return ink;
+}
+
 void unload()
 {
     if (QWidget *w = openDetailWindow()) {
@@ -94,6 +128,7 @@ private slots:
     void elementRightAfterUnload();
     void raisedCodes_data();
     void raisedCodes();
+    void noCodesNothingRaised();
     void okButtonInFrontOfLabels();
 };
 
@@ -165,7 +200,7 @@ void TestDetailWindow::captionsAboveValues()
     const bool deeper = n == 7 || n == 16 || n == 17 || n == 18;
     QCOMPARE(value->y() - captionLabel->y(), deeper ? 24 : 16);
 
-    // Every face but the superscript labels' is one with Arial's metrics and Greek glyphs.
+    // Every label, the two with raised digits too, draws in one face with Arial's metrics and Greek glyphs.
     QCOMPARE(QFontInfo(captionLabel->font()).family(), u"Liberation Sans"_s);
     QCOMPARE(captionLabel->font().pointSizeF(), 8.25);
     QCOMPARE(captionLabel->font().bold(), false);
@@ -173,8 +208,7 @@ void TestDetailWindow::captionsAboveValues()
              QGuiApplication::palette().color(QPalette::HighlightedText));
     QCOMPARE(captionLabel->palette().color(QPalette::WindowText), QGuiApplication::palette().color(QPalette::WindowText));
 
-    const QString family = (n == 7 || n == 17) ? u"DejaVu Sans"_s : u"Liberation Sans"_s;
-    QCOMPARE(QFontInfo(value->font()).family(), family);
+    QCOMPARE(QFontInfo(value->font()).family(), u"Liberation Sans"_s);
     QCOMPARE(value->font().pointSizeF(), n == 19 ? 7.5 : 8.25);
     QCOMPARE(value->font().bold(), true);
     const QPalette::ColorRole back = n >= 19 ? QPalette::HighlightedText : QPalette::Base;
@@ -291,34 +325,47 @@ void TestDetailWindow::elementRightAfterUnload()
     QCOMPARE(countDetailWindows(), 1);
 }
 
-// Label7 and Label17 show codes as raised digits and minus; the texts themselves keep the codes.
+// Label7 and Label17 show codes as digits and a minus, smaller and raised; the texts themselves keep the codes.
 void TestDetailWindow::raisedCodes_data()
 {
     QTest::addColumn<int>("n");
     QTest::addColumn<int>("f");
-    QTest::addColumn<QString>("shows");
-    QTest::addRow("chromium configuration") << 24 << 7 << u" Ar  3d⁵ 4s¹"_s;
-    QTest::addRow("germanium configuration") << 32 << 7 << u"  Ar  3d¹⁰ 4s² 4p²"_s;
-    QTest::addRow("sulfur conductivity") << 16 << 17 << u"5*10⁻¹⁸"_s;
-    QTest::addRow("dash stays a dash") << 1 << 17 << u" -"_s;
+    QTest::addRow("chromium configuration, ends in 4s¹") << 24 << 7;
+    QTest::addRow("germanium configuration, ends in 4p²") << 32 << 7;
+    QTest::addRow("sulfur conductivity, ends in 10⁻¹⁸") << 16 << 17;
 }
 
 void TestDetailWindow::raisedCodes()
 {
     QFETCH(int, n);
     QFETCH(int, f);
-    QFETCH(QString, shows);
     ShowElement(element(n));
-    QWidget *w = openDetailWindow();
-    DesignLabel *value = label(w, f);
+    DesignLabel *value = label(openDetailWindow(), f);
     QCOMPARE(value->text(), qs(field(element(n), f)));
-    QCOMPARE(drawn(value), drawnAsPlainText(value, shows));
-    if (value->text() != shows)
-        QVERIFY(drawn(value) != drawnAsPlainText(value, value->text()));
-    // No other label raises anything: the same codes in Label1 are drawn as they are.
-    DesignLabel *first = label(w, 1);
-    first->setText(value->text());
-    QCOMPARE(drawn(first), drawnAsPlainText(first, value->text()));
+    const QImage shown = drawn(value);
+    const Ink first = inkOf(shown, Glyph::First);
+    const Ink last = inkOf(shown, Glyph::Last);
+    // The first glyph stands on the base line; the last, a code, sits higher and is smaller, yet at least six pixels
+    // tall at 96 dpi, so that ³ and ⁵, ⁶ and ⁸ read apart.
+    const qreal ratio = shown.devicePixelRatio();
+    QVERIFY2(last.bottom <= first.bottom - 2 * ratio, qPrintable(u"raised digit's foot at %1, base line at %2"_s
+                                                                    .arg(last.bottom)
+                                                                    .arg(first.bottom)));
+    QVERIFY2(last.height() >= 6 * ratio, qPrintable(u"raised digit %1 pixels tall"_s.arg(last.height())));
+    QVERIFY(last.height() < first.height());
+    // The same codes in any other label are drawn as the characters they are.
+    DesignLabel *other = label(openDetailWindow(), 1);
+    other->setText(value->text());
+    QCOMPARE(drawn(other), drawnAsPlainText(other, value->text()));
+}
+
+// Without codes, the raising label draws exactly as any other: the placeholder's dash stays on the base line.
+void TestDetailWindow::noCodesNothingRaised()
+{
+    ShowElement(element(1));
+    DesignLabel *value = label(openDetailWindow(), 17);
+    QCOMPARE(value->text(), u" -"_s);
+    QCOMPARE(drawn(value), drawnAsPlainText(value, value->text()));
 }
 
 void TestDetailWindow::okButtonInFrontOfLabels()

@@ -11,8 +11,9 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 // The platform's faces for the designed ones. Liberation Sans has Arial's metrics, so captions break where they were
-// designed to, and stands in for the old MS Sans Serif as well; DejaVu Sans draws every Unicode superscript digit that
-// the superscript labels show. Naming installed faces spares the font database a search for each designed one.
+// designed to, and stands in for the old MS Sans Serif as well. Chemical1, the face of the two labels with raised
+// digits, becomes the same face as the values beside them: the labels draw the codes as smaller digits raised.
+// Naming installed faces spares the font database a search for each designed one.
 struct PlatformFace {
     std::string_view designed;
     QLatin1StringView installed;
@@ -21,7 +22,7 @@ struct PlatformFace {
 constexpr PlatformFace PlatformFaces[] = {
     {"Arial", "Liberation Sans"_L1},
     {"MS Sans Serif", "Liberation Sans"_L1},
-    {"Chemical1", "DejaVu Sans"_L1},
+    {"Chemical1", "Liberation Sans"_L1},
 };
 
 } // namespace

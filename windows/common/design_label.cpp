@@ -1,8 +1,7 @@
-// Painting a label's text with its blanks counted and its superscript codes raised where asked.
+// Painting a label's text with its blanks counted and its superscript codes raised where its design asks.
 #include "design_label.h"
 
 #include "blank_text.h"
-#include "superscript.h"
 
 #include <QPainter>
 
@@ -33,11 +32,5 @@ void DesignLabel::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setFont(font());
     painter.setPen(palette().color(QPalette::WindowText));
-    QString shown = text();
-    if (m_codes == DrawnCodes::Raised) {
-        const std::u16string raised =
-            superscript::toUnicodeSuperscripts({QStringView(shown).utf16(), std::size_t(shown.size())});
-        shown = QStringView(raised).toString();
-    }
-    drawBrokenText(painter, rect(), shown, alignment() & Qt::AlignHorizontal_Mask, VerticalPlacement::Top);
+    drawBrokenText(painter, rect(), text(), alignment() & Qt::AlignHorizontal_Mask, VerticalPlacement::Top, m_codes);
 }

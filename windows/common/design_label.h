@@ -1,13 +1,10 @@
 // The windows' label: opaque, fixed in size, text from the top edge, broken at blanks, cut at its height.
 #pragma once
 
+#include "blank_text.h"
 #include "design.h"
 
 #include <QLabel>
-
-// How a label draws the superscript codes in its text: as the characters they are, or as the raised digits and
-// minus they stand for.
-enum class DrawnCodes { AsStored, Raised };
 
 struct LabelDesign {
     std::u16string_view name;
@@ -27,6 +24,7 @@ public:
 
     void setBackColour(const QColor &colour);
     void setForeColour(const QColor &colour);
+    DrawnCodes codes() const { return m_codes; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;

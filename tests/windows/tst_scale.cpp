@@ -1,0 +1,216 @@
+// The windows at the scale the test runs at (QT_SCALE_FACTOR, 1 and 2 in CTest): every control keeps its
+// device-independent place and size, is drawn at the full resolution of the scale, and no text is cut that the
+// design does not cut.
+#include "blank_text.h"
+#include "design_button.h"
+#include "design_label.h"
+#include "element_button.h"
+#include "element_table.h"
+#include "form1.h"
+#include "form1_design.h"
+#include "form2_design.h"
+#include "form02_design.h"
+#include "info_texts.h"
+#include "show_element.h"
+#include "show_information.h"
+
+#include <QApplication>
+#include <QFontMetricsF>
+#include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+qreal expectedScale()
+{
+    return qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble() : 1.0;
+}
+
+QWidget *topLevel(const QString &name)
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->objectName() == name && w->isVisible())
+            return w;
+    return nullptr;
+}
+
+// What does not fit the area a control draws its text in, laid out as the control lays it out at this scale: a line
+// wider than the area, or more lines than its height holds. Empty when the text fits.
+QString cut(QWidget *control, const QString &text, const QSizeF &area, DrawnCodes codes)
+{
+    const LineFace face(control->font(), control, codes);
+    const QList<BrokenLine> lines =
+        breakAtBlanks(text, [&face](const QString &part) { return face.advance(part); }, area.width());
+    for (const BrokenLine &line : lines)
+        if (line.advance > area.width())
+            return u"'%1' is %2 wide in %3"_s.arg(line.text).arg(line.advance).arg(area.width());
+    // The last line's ink, not its font's whole descent: a line without descenders may stand on the bottom edge.
+    const qreal height = face.lineHeight() * (lines.size() - 1) + face.ascent() +
+                         QFontMetricsF(control->font(), control).tightBoundingRect(lines.back().text).bottom();
+    if (height > area.height())
+        return u"%1 lines are %2 high in %3"_s.arg(lines.size()).arg(height).arg(area.height());
+    return {};
+}
+
+QString cut(DesignLabel *label)
+{
+    return cut(label, label->text(), label->size(), label->codes());
+}
+
+// Texts the design itself cuts: the heading of group 3, " IIIB 3", is 25 pixels wide, and " IIIB" in Arial 12 (and
+// in Liberation Sans, which has its metrics) takes 28.
+const QStringList CutByDesign{u"Form1 Label9"_s};
+
+} // namespace
+
+class TestScale : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void placesInDeviceIndependentPixels();
+    void drawnAtFullResolution_data();
+    void drawnAtFullResolution();
+    void labelsNotCut_data();
+    void labelsNotCut();
+    void valuesNotCut_data();
+    void valuesNotCut();
+    void buttonCaptionsNotCut_data();
+    void buttonCaptionsNotCut();
+
+private:
+    std::unique_ptr<Form1> m_table;
+};
+
+void TestScale::initTestCase()
+{
+    m_table = std::make_unique<Form1>();
+    m_table->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_table.get()));
+    ShowElement(element(1));
+    ShowAboutText();
+    QCOMPARE(m_table->devicePixelRatio(), expectedScale());
+}
+
+// Every control stands where its design puts it, in device-independent pixels, whatever the scale.
+void TestScale::placesInDeviceIndependentPixels()
+{
+    for (int n = 1; n <= ElementCount; ++n) {
+        const form1::ElementButtonDesign &b = form1::ElementButtons[n - 1];
+        QCOMPARE(m_table->elementButton(n)->geometry(),
+                 toPixels(TwipRect{b.place.left, b.place.top, form1::ButtonWidth, form1::ButtonHeight}));
+    }
+    auto verifyLabels = [](QWidget *window, const auto &labels) {
+        for (const LabelDesign &design : labels) {
+            auto *label = window->findChild<DesignLabel *>(QStringView(design.name).toString());
+            QVERIFY(label);
+            QCOMPARE(label->geometry(), toPixels(design.rect));
+        }
+    };
+    verifyLabels(m_table.get(), form1::Labels);
+    QWidget *detail = topLevel(u"Form2"_s);
+    verifyLabels(detail, form2::Labels);
+    QCOMPARE(detail->findChild<DesignButton *>(u"Command1"_s)->geometry(), toPixels(form2::OkButton.rect));
+    QCOMPARE(detail->size(), toPixels(form2::Window.clientArea).size());
+    QWidget *info = topLevel(u"Form02"_s);
+    verifyLabels(info, std::array{form02::Label1});
+    QCOMPARE(info->findChild<DesignButton *>(u"Command1"_s)->geometry(), toPixels(form02::OkButton.rect));
+    QCOMPARE(info->size(), toPixels(form02::Window.clientArea).size());
+}
+
+void TestScale::drawnAtFullResolution_data()
+{
+    QTest::addColumn<QString>("window");
+    for (const char *name : {"Form1", "Form2", "Form02"})
+        QTest::addRow("%s", name) << QString::fromLatin1(name);
+}
+
+void TestScale::drawnAtFullResolution()
+{
+    QFETCH(QString, window);
+    QWidget *w = topLevel(window);
+    QVERIFY(w);
+    const QImage image = w->grab().toImage();
+    QCOMPARE(image.devicePixelRatio(), expectedScale());
+    QCOMPARE(image.size(), (QSizeF(w->size()) * expectedScale()).toSize());
+}
+
+void TestScale::labelsNotCut_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    for (const LabelDesign &l : form1::Labels)
+        QTest::addRow("Form1 %s", qPrintable(QStringView(l.name).toString()))
+            << u"Form1"_s << QStringView(l.name).toString() << QString();
+    for (std::size_t i = FieldCount; i < form2::Labels.size(); ++i)
+        QTest::addRow("Form2 %s", qPrintable(QStringView(form2::Labels[i].name).toString()))
+            << u"Form2"_s << QStringView(form2::Labels[i].name).toString() << QString();
+    QTest::addRow("Form02 Label1 About text") << u"Form02"_s << u"Label1"_s << info::joined(info::AboutTextPieces);
+    QTest::addRow("Form02 Label1 author note") << u"Form02"_s << u"Label1"_s << info::joined(info::AuthorNotePieces);
+}
+
+// The captions and headings as designed, and the information window's two texts.
+void TestScale::labelsNotCut()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    QWidget *w = window == u"Form1"_s ? m_table.get() : topLevel(window);
+    auto *label = w->findChild<DesignLabel *>(name);
+    QVERIFY(label);
+    if (!text.isNull())
+        label->setText(text);
+    const QString what = cut(label);
+    if (CutByDesign.contains(window + u' ' + name))
+        QVERIFY2(!what.isEmpty(), "fits now: no longer cut by the design");
+    else
+        QVERIFY2(what.isEmpty(), qPrintable(what));
+}
+
+void TestScale::valuesNotCut_data()
+{
+    QTest::addColumn<int>("n");
+    for (int n = 1; n <= ElementCount; ++n)
+        QTest::addRow("row %d", n) << n;
+}
+
+// Every value of every element fits its label: the labels of the right column reach past the window's edge, where
+// the window cuts them, but no text runs past the label itself.
+void TestScale::valuesNotCut()
+{
+    QFETCH(int, n);
+    ShowElement(element(n));
+    QWidget *detail = topLevel(u"Form2"_s);
+    for (int f = 1; f <= FieldCount; ++f) {
+        auto *label = detail->findChild<DesignLabel *>(u"Label%1"_s.arg(f));
+        const QString what = cut(label);
+        QVERIFY2(what.isEmpty(), qPrintable(u"field %1: %2"_s.arg(f).arg(what)));
+    }
+}
+
+void TestScale::buttonCaptionsNotCut_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("name");
+    for (int n = 1; n <= ElementCount; ++n)
+        QTest::addRow("Form1 Command%d", n) << u"Form1"_s << u"Command%1"_s.arg(n);
+    QTest::addRow("Form2 Command1") << u"Form2"_s << u"Command1"_s;
+    QTest::addRow("Form02 Command1") << u"Form02"_s << u"Command1"_s;
+}
+
+void TestScale::buttonCaptionsNotCut()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, name);
+    QWidget *w = window == u"Form1"_s ? m_table.get() : topLevel(window);
+    auto *button = w->findChild<DesignButton *>(name);
+    QVERIFY(button);
+    // The caption stays inside the face, clear of the raised edge of two pixels.
+    const QString what = cut(button, button->text(), button->size() - QSize(4, 4), DrawnCodes::AsStored);
+    QVERIFY2(what.isEmpty(), qPrintable(what));
+}
+
+QTEST_MAIN(TestScale)
+#include "tst_scale.moc"
