@@ -159,6 +159,9 @@ control_rect() {
     fi
     [ -n "${control_rects["$1 $2"]:-}" ] || fail "no control $2 in $1"
     read -r CL CT CW CH <<<"${control_rects["$1 $2"]}"
+    # On the screen, at the program's whole-number scale.
+    local scale=${QT_SCALE_FACTOR:-1}
+    CL=$((CL * scale)) CT=$((CT * scale)) CW=$((CW * scale)) CH=$((CH * scale))
 }
 
 # Clicks the centre of a control of a window (by its X id).
@@ -167,18 +170,24 @@ click_control() {
     click_in "$1" $((CL + CW / 2)) $((CT + CH / 2))
 }
 
-# Finds the periodic table's grid on the screen from hydrogen's yellow face: sets GRID_X, GRID_Y, the screen point
-# of the main window's client area below the menu bar.
-find_grid() {
+# Finds the periodic table's grid on the screen from hydrogen's yellow face, looking down the middle of its column:
+# sets GRID_X, GRID_Y, the screen point of the main window's client area below the menu bar.
+hydrogen_face_offset() {
     client_geometry "$1"
-    local column=$((X + 32)) offset
-    offset=$(import -window root -crop "1x300+$column+$Y" -depth 8 txt:- |
-        awk -F'[,:]' '/#FFFF00/ && !found { print $2; found = 1 }')
-    [ -n "$offset" ] || fail "hydrogen's button is not on the screen"
-    # The face colour starts one pixel inside hydrogen's top edge.
     control_rect Form1 Command1
+    import -window root -crop "1x$((CT + CH + 200))+$((X + CL + CW / 2))+$Y" -depth 8 txt:- 2>/dev/null |
+        awk -F'[,:]' '/#FFFF00/ && !found { print $2; found = 1 }'
+}
+
+find_grid() {
+    local offset
+    offset=$(hydrogen_face_offset "$1")
+    [ -n "$offset" ] || fail "hydrogen's button is not on the screen"
+    client_geometry "$1"
+    control_rect Form1 Command1
+    # The face colour starts one pixel (at the program's scale) inside hydrogen's top edge.
     GRID_X=$X
-    GRID_Y=$((Y + offset - 1 - CT))
+    GRID_Y=$((Y + offset - ${QT_SCALE_FACTOR:-1} - CT))
 }
 
 # The screen point at the centre of element n's button: sets PX, PY.
@@ -234,8 +243,7 @@ start_on_periodic_table() {
 
 # Whether hydrogen's yellow shows near the top-left of a window's client area.
 grid_shown() {
-    client_geometry "$1"
-    import -window root -crop "1x300+$((X + 32))+$Y" -depth 8 txt:- 2>/dev/null | grep -q '#FFFF00'
+    [ -n "$(hydrogen_face_offset "$1")" ]
 }
 
 # Saves a screenshot of the whole screen to a file.
