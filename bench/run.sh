@@ -54,7 +54,7 @@ build() { # source dir, build dir, targets...
     output=$(cmake --build "$dir" -j"$jobs" --target "$@" 2>&1) || { echo "$output" >&2; exit 1; }
 }
 say "building the program (Release, build-bench), the baseline (build-baseline) and the probe (build-bench-probe)"
-build "$top" "$top/build-bench" periodictable
+build "$top" "$top/build-bench" periodictable dump_controls
 build "$bench/baseline" "$top/build-baseline" periodic-table-baseline
 build "$bench/probe" "$top/build-bench-probe" benchprobe bench-launch
 

@@ -16,6 +16,12 @@ struct LabelDesign {
     DrawnCodes codes = DrawnCodes::AsStored;
 };
 
+// A row left out of a table's initializer is all zeros: no name, no size.
+constexpr bool isFilled(const LabelDesign &design)
+{
+    return !design.name.empty() && design.rect.width > 0 && design.rect.height > 0;
+}
+
 class DesignLabel : public QLabel {
     Q_OBJECT
 

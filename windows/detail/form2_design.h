@@ -5,6 +5,7 @@
 #include "design_label.h"
 #include "design_window.h"
 
+#include <algorithm>
 #include <array>
 
 namespace form2 {
@@ -69,5 +70,7 @@ inline constexpr std::array<LabelDesign, 42> Labels{{
 }};
 
 inline constexpr ButtonDesign OkButton{u"Command1", u"OK", {3960, 3240, 1212, 492}, SystemColour::ButtonFace};
+
+static_assert(std::ranges::all_of(Labels, isFilled), "every label row is filled and named");
 
 } // namespace form2

@@ -3,6 +3,7 @@
 
 #include "design_label.h"
 
+#include <algorithm>
 #include <array>
 
 namespace form1 {
@@ -237,5 +238,10 @@ struct LineDesign {
 };
 
 inline constexpr LineDesign Line1{u"Line1", 3960, 5040, 1920, 2, SystemColour::WindowText};
+
+static_assert(std::ranges::all_of(Labels, isFilled), "every label row is filled and named");
+// A button row left out would stand at the window's corner, where no element stands.
+static_assert(std::ranges::all_of(ElementButtons, [](const ElementButtonDesign &b) { return b.place.left > 0 && b.place.top > 0; }),
+              "every element button row is filled");
 
 } // namespace form1

@@ -1,0 +1,100 @@
+#!/usr/bin/env bash
+# Builds the Debian package the way Debian does, in a copy of the source tree, then unpacks it and checks that a
+# desktop finds every file, that it depends on what the program needs, that lintian passes it and its source package,
+# and that the build wrote nothing into the sources but what .gitignore ignores.
+# Arguments: the source tree and the project's version.
+set -euo pipefail
+source=$1
+version=$2
+id=org.example.PeriodicTable
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/periodic-table-deb.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+failures=0
+fail() {
+    echo "FAIL: $*"
+    failures=$((failures + 1))
+}
+
+# The sources alone, without build trees or history; a scratch repository records them, so that afterwards
+# `git status` names whatever the build left in the tree that .gitignore does not cover.
+src=$work/periodic-table
+mkdir "$src"
+tar -C "$source" --exclude=./.git --exclude=./build --exclude='./build-*' --exclude='./obj-*' -cf - . |
+    tar -C "$src" -xf -
+git -C "$src" init -q
+git -C "$src" add -A
+git -C "$src" -c user.name=build -c user.email=build@localhost -c commit.gpgsign=false commit -q --no-verify -m sources
+
+echo "== dpkg-buildpackage -b -us -uc"
+start=$SECONDS
+(cd "$src" && dpkg-buildpackage -b -us -uc -J"$(nproc)") >"$work/build.log" 2>&1 || {
+    tail -n 60 "$work/build.log"
+    echo "FAIL: dpkg-buildpackage, log above"
+    exit 1
+}
+echo "built in $((SECONDS - start)) s"
+
+left=$(git -C "$src" status --porcelain --untracked-files=all)
+[ -z "$left" ] || fail "the build changed the source tree outside .gitignore:"$'\n'"$left"
+
+# The source package too, for lintian's checks of debian/ (copyright against the files it covers, for one). Its
+# .dsc is what lintian reads: a source-only .changes would be an upload to Debian's non-free area, which this is not.
+(cd "$src" && dpkg-buildpackage -S -us -uc) >"$work/source.log" 2>&1 || {
+    tail -n 30 "$work/source.log"
+    echo "FAIL: dpkg-buildpackage -S, log above"
+    exit 1
+}
+
+arch=$(dpkg-architecture -qDEB_HOST_ARCH)
+deb=$work/periodic-table_${version}_${arch}.deb
+changes=$work/periodic-table_${version}_${arch}.changes
+dsc=$work/periodic-table_${version}.dsc
+[ -f "$deb" ] || { ls "$work"; echo "FAIL: no $(basename "$deb")"; exit 1; }
+
+echo "== dpkg -c $(basename "$deb")"
+dpkg -c "$deb"
+
+echo "== dpkg-deb -f $(basename "$deb") Version Depends"
+dpkg-deb -f "$deb" Version Depends
+[ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "package version is not the project's $version"
+depends=$(dpkg-deb -f "$deb" Depends | tr -d ' ' | tr ',' '\n' | sed 's/(.*//')
+for needed in fonts-liberation libqt6widgets6; do
+    grep -qx "$needed" <<<"$depends" || fail "Depends lacks $needed"
+done
+
+root=$work/root
+dpkg -x "$deb" "$root"
+[ -x "$root/usr/bin/periodic-table" ] || fail "usr/bin/periodic-table is missing or not executable"
+desktop=$root/usr/share/applications/$id.desktop
+metainfo=$root/usr/share/metainfo/$id.metainfo.xml
+for f in "$desktop" "$metainfo" "$root/usr/share/icons/hicolor/72x72/apps/$id.png" \
+    "$root/usr/share/icons/hicolor/scalable/apps/$id.svg" "$root/usr/share/man/man1/periodic-table.1.gz"; do
+    [ -f "$f" ] || fail "${f#"$root"} is missing"
+done
+# The menu shows the very picture the windows carry in their title bars (pixels, not bytes: dh_strip_nondeterminism
+# rewrites PNG metadata).
+installed_png=$root/usr/share/icons/hicolor/72x72/apps/$id.png
+compare -metric AE "$installed_png" "$source/windows/common/icon.png" null: 2>/dev/null ||
+    fail "the 72×72 icon is not the picture of windows/common/icon.png"
+
+# The menu entry must name what the package installs: the program on the PATH and the icon by its id.
+if [ -f "$desktop" ]; then
+    exec_line=$(sed -n 's/^Exec=//p' "$desktop")
+    icon_line=$(sed -n 's/^Icon=//p' "$desktop")
+    [ "$exec_line" = periodic-table ] || fail "the menu entry runs '$exec_line', not periodic-table"
+    [ "$icon_line" = "$id" ] || fail "the menu entry's icon is '$icon_line', not $id"
+fi
+if [ -f "$metainfo" ]; then
+    release=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$metainfo" | head -n 1)
+    [ "$release" = "$version" ] || fail "the metainfo's newest release is '$release', not $version"
+    # validate-tree also checks that the launchable names a desktop file that the tree installs.
+    echo "== appstreamcli validate-tree --no-net"
+    appstreamcli validate-tree --no-net "$root" || fail "appstreamcli validate-tree"
+fi
+
+echo "== lintian --fail-on error,warning --display-info $(basename "$changes") $(basename "$dsc")"
+lintian --fail-on error,warning --display-info "$changes" "$dsc" || fail "lintian"
+
+echo "$failures failed"
+[ "$failures" -eq 0 ]
