@@ -1,4 +1,5 @@
 // The dump tool prints every row as one JSON object, keys in record order, texts exactly as stored.
+#include "element_rows.h"
 #include "element_table.h"
 
 #include <QJsonDocument>
@@ -37,9 +38,7 @@ void TestDumpTable::initTestCase()
 
 void TestDumpTable::rows_data()
 {
-    QTest::addColumn<int>("n");
-    for (int n = 1; n <= ElementCount; ++n)
-        QTest::addRow("row %d", n) << n;
+    addElementRows();
 }
 
 void TestDumpTable::rows()
@@ -53,7 +52,7 @@ void TestDumpTable::rows()
     QCOMPARE(object.value(u"row"_s).toInt(), n);
     for (int f = 0; f <= FieldCount; ++f) {
         const QString key = QString::fromLatin1(RecordMembers[f].name);
-        QCOMPARE(object.value(key).toString(), QStringView(field(element(n), f)).toString());
+        QCOMPARE(object.value(key).toString(), storedText(n, f));
     }
     // Keys stand in record order: "row", the title, then fields 1..21.
     qsizetype at = line.indexOf("\"row\": ");
@@ -68,7 +67,8 @@ void TestDumpTable::rows()
 // The exact bytes of the first row's opening, codes and Greek in UTF-8.
 void TestDumpTable::firstLineShape()
 {
-    QVERIFY(m_lines.first().startsWith(u"{\"row\": 1, \"WindowTitle\": \" Υδρογόνο   (H)\", \"DiscoveryYear\": \"1776\", "_s.toUtf8()));
+    QVERIFY(m_lines.first().startsWith(
+        u"{\"row\": 1, \"WindowTitle\": \" Υδρογόνο   (H)\", \"DiscoveryYear\": \"1776\", "_s.toUtf8()));
     QVERIFY(m_lines.first().endsWith("\"ElectronAffinity\": \" 72.8\"}"));
     // Silicon's conductivity keeps its codes U+008E U+009C as raw UTF-8.
     QVERIFY(m_lines.at(13).contains("\"ElectricalConductivity\": \" 2.5*10\xC2\x8E\xC2\x9C\""));

@@ -12,23 +12,19 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// The first column from the left that holds a pixel darker than the background, or -1.
-int firstInkColumn(const QImage &image)
+// The first and the last column that hold a pixel darker than the background; both -1 without ink.
+std::pair<int, int> inkColumns(const QImage &image)
 {
-    for (int x = 0; x < image.width(); ++x)
-        for (int y = 0; y < image.height(); ++y)
-            if (qGray(image.pixel(x, y)) < 128)
-                return x;
-    return -1;
-}
-
-int lastInkColumn(const QImage &image)
-{
-    for (int x = image.width() - 1; x >= 0; --x)
-        for (int y = 0; y < image.height(); ++y)
-            if (qGray(image.pixel(x, y)) < 128)
-                return x;
-    return -1;
+    std::pair<int, int> columns{-1, -1};
+    for (int x = 0; x < image.width(); ++x) {
+        for (int y = 0; y < image.height(); ++y) {
+            if (qGray(image.pixel(x, y)) < 128) {
+                columns = {columns.first < 0 ? x : columns.first, x};
+                break;
+            }
+        }
+    }
+    return columns;
 }
 
 QImage rendered(const QString &text, const TwipRect &rect, Qt::Alignment alignment)
@@ -101,9 +97,11 @@ void TestBlankText::blanksCountWhenCentring()
     const TwipRect rect{0, 0, 4572, 252};
     const QImage plain = rendered(u"1791"_s, rect, Qt::AlignHCenter);
     const QImage blanked = rendered(text, rect, Qt::AlignHCenter);
-    const int moved = firstInkColumn(blanked) - firstInkColumn(plain);
+    const auto [plainFirst, plainLast] = inkColumns(plain);
+    const auto [blankedFirst, blankedLast] = inkColumns(blanked);
+    const int moved = blankedFirst - plainFirst;
     // Glyphs are placed at fractional positions, so the two edges may move by a pixel more or less.
-    QVERIFY(qAbs(lastInkColumn(blanked) - lastInkColumn(plain) - moved) <= 1);
+    QVERIFY(qAbs(blankedLast - plainLast - moved) <= 1);
     if (shift == 0)
         QVERIFY(qAbs(moved) <= 1);
     else

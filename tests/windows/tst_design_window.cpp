@@ -3,6 +3,7 @@
 #include "design_button.h"
 #include "design_window.h"
 #include "placement.h"
+#include "shown_windows.h"
 #include "single_window.h"
 
 #include <QApplication>
@@ -18,7 +19,8 @@ template <FocusOnShow focus>
 class Probe : public DesignWindow {
 public:
     Probe()
-        : DesignWindow({u"Probe", u"probe", {0, 0, 3000, 1500}, {"Arial", 10}, DesignColour::fixed(255, 255, 255), focus})
+        : DesignWindow(
+              {u"Probe", u"probe", {0, 0, 3000, 1500}, {"Arial", 10}, DesignColour::fixed(255, 255, 255), focus})
     {
         addOkButton({u"Command1", u"OK", {150, 150, 900, 450}, DesignColour::fixed(200, 200, 200)});
     }
@@ -94,9 +96,7 @@ void TestDesignWindow::oneInstance()
 
 void TestDesignWindow::closedCountsAsUnloadedAtOnce_data()
 {
-    QTest::addColumn<bool>("byOkButton");
-    QTest::addRow("OK button") << true;
-    QTest::addRow("close box") << false;
+    addClosingRows();
 }
 
 // Asked for again before the event loop has deleted the closed window, it gives a new, visible one: nothing is
@@ -105,10 +105,7 @@ void TestDesignWindow::closedCountsAsUnloadedAtOnce()
 {
     QFETCH(bool, byOkButton);
     QPointer<QuietProbe> closed = &shownSingleWindow<QuietProbe>();
-    if (byOkButton)
-        QTest::mouseClick(closed->findChild<DesignButton *>(u"Command1"_s), Qt::LeftButton);
-    else
-        closed->close();
+    closeAsUser(closed, byOkButton);
     QVERIFY(closed);
     QVERIFY(closed->isUnloaded());
     QuietProbe &next = shownSingleWindow<QuietProbe>();

@@ -2,9 +2,11 @@
 // superscript labels draw their codes.
 #include "design.h"
 #include "design_label.h"
+#include "element_rows.h"
 #include "element_table.h"
 #include "form2.h"
 #include "show_element.h"
+#include "shown_windows.h"
 #include "superscript.h"
 
 #include <QApplication>
@@ -18,34 +20,14 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QString qs(std::u16string_view text)
-{
-    return QStringView(text).toString();
-}
-
-QWidget *openDetailWindow()
-{
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (w->objectName() == u"Form2"_s && w->isVisible())
-            return w;
-    return nullptr;
-}
-
-int countDetailWindows()
-{
-    int count = 0;
-    for (QWidget *w : QApplication::topLevelWidgets())
-        count += w->objectName() == u"Form2"_s;
-    return count;
-}
-
 DesignLabel *label(QWidget *window, int n)
 {
     return window->findChild<DesignLabel *>(u"Label%1"_s.arg(n));
 }
 
 // The caption label above value label n, by field.
-constexpr int CaptionOfField[22] = {0, 30, 37, 41, 22, 23, 24, 25, 26, 27, 28, 33, 31, 40, 32, 29, 34, 35, 36, 38, 39, 42};
+constexpr int CaptionOfField[22] = {0,  30, 37, 41, 22, 23, 24, 25, 26, 27, 28,
+                                    33, 31, 40, 32, 29, 34, 35, 36, 38, 39, 42};
 
 QImage drawn(QWidget *w)
 {
@@ -55,8 +37,12 @@ QImage drawn(QWidget *w)
 // What a label made like `original`, but drawing every character as it is, shows for `text`.
 QImage drawnAsPlainText(DesignLabel *original, const QString &text)
 {
-    const LabelDesign design{u"plain", u"", {0, 0, original->width() * 15, original->height() * 15}, {"Arial", 8},
-                             DesignColour::fixed(255, 255, 255), Qt::AlignHCenter};
+    const LabelDesign design{u"plain",
+                             u"",
+                             {0, 0, original->width() * 15, original->height() * 15},
+                             {"Arial", 8},
+                             DesignColour::fixed(255, 255, 255),
+                             Qt::AlignHCenter};
     DesignLabel plain(design, nullptr);
     plain.setPalette(original->palette());
     plain.setFont(original->font());
@@ -98,22 +84,13 @@ Ink inkOf(const QImage &image, Glyph which)
     return ink;
 }
 
-void unload()
-{
-    if (QWidget *w = openDetailWindow()) {
-        QPointer<QWidget> guard(w);
-        w->close();
-        QTRY_VERIFY(guard.isNull());
-    }
-}
-
 } // namespace
 
 class TestDetailWindow : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() { unload(); }
+    void cleanup() { unloadDetailWindow(); }
 
     void controlsAsDesigned();
     void captionsAboveValues_data();
@@ -178,7 +155,7 @@ void TestDetailWindow::captionsAboveValues_data()
                                   u"Ομοιοπολική  ακτίνα  (A)"_s,
                                   u"Ηλεκτρονιοσυγγένια (kJ/mol)"_s};
     for (int n = 1; n <= FieldCount; ++n)
-        QTest::addRow("field %d", n) << n << captions[n];
+        QTest::newRow(RecordMembers[n].name.data()) << n << captions[n];
 }
 
 // Each value stands under its caption in one of two columns, in the fonts and colours of its kind.
@@ -206,7 +183,8 @@ void TestDetailWindow::captionsAboveValues()
     QCOMPARE(captionLabel->font().bold(), false);
     QCOMPARE(captionLabel->palette().color(QPalette::Window),
              QGuiApplication::palette().color(QPalette::HighlightedText));
-    QCOMPARE(captionLabel->palette().color(QPalette::WindowText), QGuiApplication::palette().color(QPalette::WindowText));
+    QCOMPARE(captionLabel->palette().color(QPalette::WindowText),
+             QGuiApplication::palette().color(QPalette::WindowText));
 
     QCOMPARE(QFontInfo(value->font()).family(), u"Liberation Sans"_s);
     QCOMPARE(value->font().pointSizeF(), n == 19 ? 7.5 : 8.25);
@@ -232,19 +210,20 @@ void TestDetailWindow::showElementWritesTitleAndValues()
     QVERIFY(w);
     QCOMPARE(w->windowTitle(), qs(element(n).WindowTitle));
     for (int f = 1; f <= FieldCount; ++f)
-        QCOMPARE(label(w, f)->text(), qs(field(element(n), f)));
+        QCOMPARE(label(w, f)->text(), storedText(n, f));
 }
 
 void TestDetailWindow::firstLoadAtScreenTopLeftInGreen()
 {
-    QCOMPARE(countDetailWindows(), 0);
+    QCOMPARE(detailWindowCount(), 0);
     ShowElement(element(24));
     QWidget *w = openDetailWindow();
     QVERIFY(w);
     QVERIFY(QTest::qWaitForWindowExposed(w));
     QCOMPARE(w->frameGeometry().topLeft(), QPoint(0, 0));
     QCOMPARE(label(w, 21)->palette().color(QPalette::WindowText), QColor(0, 130, 0));
-    QCOMPARE(label(w, 42)->palette().color(QPalette::WindowText), QGuiApplication::palette().color(QPalette::WindowText));
+    QCOMPARE(label(w, 42)->palette().color(QPalette::WindowText),
+             QGuiApplication::palette().color(QPalette::WindowText));
 }
 
 void TestDetailWindow::laterElementRewritesInPlace()
@@ -257,7 +236,7 @@ void TestDetailWindow::laterElementRewritesInPlace()
     QTRY_COMPARE(first->pos(), QPoint(140, 90));
     ShowElement(element(115));
     QCOMPARE(openDetailWindow(), first);
-    QCOMPARE(countDetailWindows(), 1);
+    QCOMPARE(detailWindowCount(), 1);
     QCOMPARE(first->pos(), QPoint(140, 90));
     QCOMPARE(first->size(), QSize(500, 300));
     QCOMPARE(first->windowTitle(), u" Δεν έχει ανακαλυφθεί ακόμα "_s);
@@ -268,9 +247,7 @@ void TestDetailWindow::laterElementRewritesInPlace()
 
 void TestDetailWindow::unloadAndReload_data()
 {
-    QTest::addColumn<bool>("byOkButton");
-    QTest::addRow("OK button") << true;
-    QTest::addRow("close box") << false;
+    addClosingRows();
 }
 
 // Unloading discards the window; the next element loads it afresh with its design properties at the top-left.
@@ -283,12 +260,9 @@ void TestDetailWindow::unloadAndReload()
     first->move(200, 150);
     first->resize(300, 200);
     label(first, 3)->setForeColour(Qt::red);
-    if (byOkButton)
-        QTest::mouseClick(first->findChild<QPushButton *>(u"Command1"_s), Qt::LeftButton);
-    else
-        first->close();
+    closeAsUser(first, byOkButton);
     QTRY_VERIFY(first.isNull());
-    QCOMPARE(countDetailWindows(), 0);
+    QCOMPARE(detailWindowCount(), 0);
 
     ShowElement(element(2));
     QWidget *second = openDetailWindow();
@@ -311,10 +285,7 @@ void TestDetailWindow::elementRightAfterUnload()
     ShowElement(element(14));
     QPointer<QWidget> closed = openDetailWindow();
     closed->move(200, 150);
-    if (byOkButton)
-        QTest::mouseClick(closed->findChild<QPushButton *>(u"Command1"_s), Qt::LeftButton);
-    else
-        closed->close();
+    closeAsUser(closed, byOkButton);
     ShowElement(element(47));
     QWidget *shown = openDetailWindow();
     QVERIFY(shown);
@@ -322,7 +293,7 @@ void TestDetailWindow::elementRightAfterUnload()
     QCOMPARE(shown->windowTitle(), u" Άργυρος    (Ag)"_s);
     QCOMPARE(shown->pos(), QPoint(0, 0));
     QTRY_VERIFY(closed.isNull());
-    QCOMPARE(countDetailWindows(), 1);
+    QCOMPARE(detailWindowCount(), 1);
 }
 
 // Label7 and Label17 show codes as digits and a minus, smaller and raised; the texts themselves keep the codes.
@@ -341,16 +312,15 @@ void TestDetailWindow::raisedCodes()
     QFETCH(int, f);
     ShowElement(element(n));
     DesignLabel *value = label(openDetailWindow(), f);
-    QCOMPARE(value->text(), qs(field(element(n), f)));
+    QCOMPARE(value->text(), storedText(n, f));
     const QImage shown = drawn(value);
     const Ink first = inkOf(shown, Glyph::First);
     const Ink last = inkOf(shown, Glyph::Last);
     // The first glyph stands on the base line; the last, a code, sits higher and is smaller, yet at least six pixels
     // tall at 96 dpi, so that ³ and ⁵, ⁶ and ⁸ read apart.
     const qreal ratio = shown.devicePixelRatio();
-    QVERIFY2(last.bottom <= first.bottom - 2 * ratio, qPrintable(u"raised digit's foot at %1, base line at %2"_s
-                                                                    .arg(last.bottom)
-                                                                    .arg(first.bottom)));
+    QVERIFY2(last.bottom <= first.bottom - 2 * ratio,
+             qPrintable(u"raised digit's foot at %1, base line at %2"_s.arg(last.bottom).arg(first.bottom)));
     QVERIFY2(last.height() >= 6 * ratio, qPrintable(u"raised digit %1 pixels tall"_s.arg(last.height())));
     QVERIFY(last.height() < first.height());
     // The same codes in any other label are drawn as the characters they are.

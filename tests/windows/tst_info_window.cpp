@@ -3,6 +3,7 @@
 #include "design_label.h"
 #include "info_texts.h"
 #include "show_information.h"
+#include "shown_windows.h"
 
 #include <QApplication>
 #include <QFontInfo>
@@ -45,15 +46,6 @@ const QString AboutOpening = u"Περνώντας το ποντίκι πανω �
                              u"σχέση με το πρόγραμμα μπορείς να επικοινωνήσεις μαζί μου στην ηλεκτρονική διεύθυνση: "
                              u"plastonios@example.org   "_s;
 
-void unload()
-{
-    if (QWidget *w = informationWindow()) {
-        QPointer<QWidget> guard(w);
-        w->close();
-        QTRY_VERIFY(guard.isNull());
-    }
-}
-
 bool isGreek(QChar c)
 {
     return c.script() == QChar::Script_Greek;
@@ -65,7 +57,7 @@ class TestInfoWindow : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() { unload(); }
+    void cleanup() { unloadWindow(informationWindow()); }
     void design();
     void aboutText();
     void authorNote();
@@ -171,9 +163,7 @@ void TestInfoWindow::onlyTheTextChanges()
 
 void TestInfoWindow::okUnloadsAndNextCommandCentresAgain_data()
 {
-    QTest::addColumn<bool>("byOkButton");
-    QTest::addRow("OK button") << true;
-    QTest::addRow("close box") << false;
+    addClosingRows();
 }
 
 void TestInfoWindow::okUnloadsAndNextCommandCentresAgain()
@@ -184,10 +174,7 @@ void TestInfoWindow::okUnloadsAndNextCommandCentresAgain()
     QVERIFY(QTest::qWaitForWindowExposed(first));
     QCOMPARE(first->frameGeometry().center(), first->screen()->availableGeometry().center());
     first->move(10, 10);
-    if (byOkButton)
-        QTest::mouseClick(first->findChild<QPushButton *>(u"Command1"_s), Qt::LeftButton);
-    else
-        first->close();
+    closeAsUser(first, byOkButton);
     QTRY_VERIFY(first.isNull());
     QVERIFY(!informationWindow());
 
@@ -209,15 +196,9 @@ void TestInfoWindow::helpRightAfterUnload()
     QFETCH(bool, byOkButton);
     ShowAboutText();
     QPointer<QWidget> closed = informationWindow();
-    if (byOkButton)
-        QTest::mouseClick(closed->findChild<QPushButton *>(u"Command1"_s), Qt::LeftButton);
-    else
-        closed->close();
+    closeAsUser(closed, byOkButton);
     ShowAuthorNote();
-    QWidget *shown = nullptr;
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (w->objectName() == u"Form02"_s && w->isVisible())
-            shown = w;
+    QWidget *shown = shownWindow(u"Form02"_s);
     QVERIFY(shown);
     QVERIFY(shown != closed.data());
     QTRY_VERIFY(closed.isNull());

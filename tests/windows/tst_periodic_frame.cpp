@@ -1,15 +1,21 @@
-// The periodic-table window around the grid: title, colours after loading, headings and legend, line, menus, and
-// the restored size.
+// The periodic-table window around the grid: title, headings over their groups, legend, separate rows and their
+// asterisks, the line under groups 8 to 10, what is drawn and what stands in front, menus, the restored size.
 #include "design.h"
 #include "design_label.h"
 #include "element_button.h"
+#include "element_rows.h"
 #include "form1.h"
+#include "form1_design.h"
 
 #include <QApplication>
 #include <QFontInfo>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
+#include <QVector3D>
+
+#include <map>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -22,6 +28,95 @@ QColor systemColour(QPalette::ColorRole role)
     return QGuiApplication::palette().color(QPalette::Active, role);
 }
 
+// The colour most pixels of an image have: a label's background, whatever it draws on it.
+QColor backgroundOf(const QImage &image)
+{
+    std::map<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ++counts[image.pixel(x, y)];
+    return QColor(std::ranges::max_element(counts, {}, &std::pair<const QRgb, int>::second)->first);
+}
+
+int distance(QRgb a, QColor b)
+{
+    return qAbs(qRed(a) - b.red()) + qAbs(qGreen(a) - b.green()) + qAbs(qBlue(a) - b.blue());
+}
+
+// Ink is what a label draws on its background: pixels clearly of another colour.
+bool isInk(const QImage &image, int x, int y, QColor back)
+{
+    return distance(image.pixel(x, y), back) > 96;
+}
+
+// The ink's extent in an image, and the rows and columns that hold any.
+struct Ink {
+    QList<bool> rows;
+    QList<bool> columns;
+
+    explicit Ink(const QImage &image) : rows(image.height()), columns(image.width())
+    {
+        const QColor back = backgroundOf(image);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (isInk(image, x, y, back))
+                    rows[y] = columns[x] = true;
+    }
+    static int first(const QList<bool> &lines) { return int(lines.indexOf(true)); }
+    static int last(const QList<bool> &lines) { return int(lines.lastIndexOf(true)); }
+    // Separate runs of lines that hold ink: a line of text each, for rows.
+    static int bands(const QList<bool> &lines) { return int(bandStarts(lines).size()); }
+    static QList<int> bandStarts(const QList<bool> &lines)
+    {
+        QList<int> starts;
+        for (int i = 0; i < lines.size(); ++i)
+            if (lines[i] && (i == 0 || !lines[i - 1]))
+                starts.append(i);
+        return starts;
+    }
+    // The widest run of ink-free lines between the first and the last that hold ink.
+    static int widestGap(const QList<bool> &lines)
+    {
+        int widest = 0;
+        int run = 0;
+        for (qsizetype i = lines.indexOf(true); i <= lines.lastIndexOf(true); ++i) {
+            run = lines[i] ? 0 : run + 1;
+            widest = std::max(widest, run);
+        }
+        return widest;
+    }
+};
+
+// The element at the top of group g, which its heading stands over.
+int topElementOfGroup(int g)
+{
+    if (g == 1)
+        return 1;
+    if (g == 2)
+        return 4;
+    if (g <= 12)
+        return 18 + g;
+    return g == 18 ? 2 : g - 8;
+}
+
+int romanNumber(const QString &numeral)
+{
+    static const QMap<QString, int> numbers = {{u"I"_s, 1}, {u"II"_s, 2}, {u"III"_s, 3}, {u"IV"_s, 4},
+                                               {u"V"_s, 5}, {u"VI"_s, 6}, {u"VII"_s, 7}, {u"VIII"_s, 8}};
+    return numbers.value(numeral);
+}
+
+// One row per label of the design table, named after it, with its place in the table.
+void addLabelRows()
+{
+    QTest::addColumn<int>("row");
+    for (std::size_t i = 0; i < form1::Labels.size(); ++i)
+        QTest::newRow(qPrintable(qs(form1::Labels[i].name))) << int(i);
+}
+
+// The group headings read " IA 1", "IIIA 13", "8": the old name with its subgroup letter, then the group number.
+const QRegularExpression HeadingRule(u"^ ?(?:([IV]+)([AB]?) )?(\\d+)$"_s);
+
 } // namespace
 
 class TestPeriodicFrame : public QObject {
@@ -30,11 +125,18 @@ class TestPeriodicFrame : public QObject {
 private slots:
     void initTestCase();
     void title();
-    void labels_data();
-    void labels();
-    void groupHeadingsBreakNameOverNumber_data();
-    void groupHeadingsBreakNameOverNumber();
-    void lineUnderGroupsEightToTen();
+    void labelsShowTheirDesign_data();
+    void labelsShowTheirDesign();
+    void heading();
+    void groupHeadings_data();
+    void groupHeadings();
+    void sharedHeadingOfGroupsEightToTen();
+    void legendInCategoryColours_data();
+    void legendInCategoryColours();
+    void separateRowsMarked_data();
+    void separateRowsMarked();
+    void labelsDrawnInTheirColours_data();
+    void labelsDrawnInTheirColours();
     void buttonsInFrontOfLabels();
     void windowColourBehindEverything();
     void menus();
@@ -42,8 +144,22 @@ private slots:
     void restoredClientAreaCentred();
 
 private:
+    QWidget *client() const { return m_window->centralWidget(); }
+    DesignLabel *label(const QString &name) const { return client()->findChild<DesignLabel *>(name); }
+    QList<DesignLabel *> labelsReading(const QRegularExpression &caption) const;
+    QRect buttonPlace(int n) const { return m_window->elementButton(n)->geometry(); }
+
     std::unique_ptr<Form1> m_window;
 };
+
+QList<DesignLabel *> TestPeriodicFrame::labelsReading(const QRegularExpression &caption) const
+{
+    QList<DesignLabel *> found;
+    for (DesignLabel *l : client()->findChildren<DesignLabel *>())
+        if (caption.match(l->text()).hasMatch())
+            found.append(l);
+    return found;
+}
 
 void TestPeriodicFrame::initTestCase()
 {
@@ -61,128 +177,219 @@ void TestPeriodicFrame::title()
     QCOMPARE(m_window->windowIcon().pixmap(72).toImage().convertToFormat(icon.format()), icon);
 }
 
-void TestPeriodicFrame::labels_data()
+void TestPeriodicFrame::labelsShowTheirDesign_data()
 {
-    QTest::addColumn<int>("n");
-    QTest::addColumn<QString>("caption");
-    QTest::addColumn<QRect>("twips");
-    QTest::addColumn<bool>("centred");
-    QTest::addColumn<QString>("family");
-    QTest::addColumn<double>("points");
-    QTest::addColumn<bool>("bold");
-    QTest::addColumn<QColor>("back");
-    QTest::addColumn<QColor>("fore");
-    const QColor text = systemColour(QPalette::WindowText);
-    const QColor orange(255, 100, 0);
-    auto row = [&](int n, const QString &caption, QRect twips, bool centred, const QString &family, double points,
-                   bool bold, QColor back, QColor fore) {
-        QTest::addRow("Label%d", n) << n << caption << twips << centred << family << points << bold << back << fore;
-    };
-    row(1, u"ΠΕΡΙΟΔΙΚΟΣ     ΠΙΝΑΚΑΣ"_s, {1560, 240, 4092, 492}, false, u"Liberation Sans"_s, 16.5, false, WindowGreen, orange);
-    row(2, u"*"_s, {1200, 3600, 132, 612}, false, u"Liberation Sans"_s, 9.75, true, WindowGreen, text);
-    row(3, u"*"_s, {1200, 4200, 132, 372}, false, u"Liberation Sans"_s, 9.75, true, WindowGreen, text);
-    row(4, u"*Λανθανίδες:"_s, {120, 5160, 1692, 372}, false, u"Liberation Sans"_s, 13.5, false, WindowGreen, text);
-    row(5, u"*"_s, {1200, 4560, 132, 252}, false, u"Liberation Sans"_s, 9.75, true, WindowGreen, text);
-    row(6, u"** Ακτινίδες:"_s, {120, 5880, 1692, 372}, false, u"Liberation Sans"_s, 13.5, false, WindowGreen, text);
-    const struct {
-        int n;
-        QString caption;
-        QRect twips;
-    } headings[] = {
-        {7, u" IA 1"_s, {240, 0, 375, 615}},       {8, u" IIA 2"_s, {720, 600, 375, 615}},
-        {9, u" IIIB 3"_s, {1320, 1680, 375, 615}}, {10, u"IVB 4"_s, {1800, 1680, 492, 612}},
-        {11, u" VB 5"_s, {2280, 1680, 492, 612}},  {12, u"VIB 6"_s, {2760, 1680, 492, 612}},
-        {13, u"VIIB 7"_s, {3240, 1680, 492, 612}}, {14, u"8"_s, {3720, 1920, 492, 372}},
-        {15, u"9"_s, {4200, 1920, 492, 372}},      {16, u"10"_s, {4680, 1920, 492, 372}},
-        {17, u" IB 11"_s, {5160, 1680, 492, 612}}, {18, u" IIB 12"_s, {5640, 1680, 492, 612}},
-        {19, u"IIIA 13"_s, {6120, 480, 492, 612}}, {20, u"IV 14"_s, {6600, 480, 492, 612}},
-        {21, u" VA 15"_s, {7080, 480, 492, 612}},  {22, u" VI 16"_s, {7560, 480, 492, 612}},
-        {23, u"VII 17"_s, {8040, 480, 492, 612}},  {24, u"VIII 18"_s, {8520, 0, 492, 612}},
-        {25, u"VIIIB"_s, {3720, 1560, 1452, 252}},
-    };
-    for (const auto &h : headings)
-        row(h.n, h.caption, h.twips, true, u"Liberation Sans"_s, 12, false, WindowGreen, text);
-    row(26, u"Μέταλλα"_s, {1320, 840, 1212, 252}, true, u"Liberation Sans"_s, 8.25, false, QColor(255, 0, 255), text);
-    row(27, u"Αμέταλλα"_s, {2520, 840, 1452, 252}, true, u"Liberation Sans"_s, 8.25, false, QColor(255, 255, 0), text);
-    row(28, u"Επαμφοτερίζοντα "_s, {3960, 840, 2052, 252}, true, u"Liberation Sans"_s, 8.25, false,
-        QColor(192, 255, 255), text);
+    addLabelRows();
 }
 
-void TestPeriodicFrame::labels()
+// Every label of the design table is there, with its caption to the blank, its size of the face with Arial's metrics
+// and Greek glyphs, and its alignment.
+void TestPeriodicFrame::labelsShowTheirDesign()
 {
-    QFETCH(int, n);
-    QFETCH(QString, caption);
-    QFETCH(QRect, twips);
-    QFETCH(bool, centred);
-    QFETCH(QString, family);
-    QFETCH(double, points);
-    QFETCH(bool, bold);
-    QFETCH(QColor, back);
-    QFETCH(QColor, fore);
-    auto *label = m_window->centralWidget()->findChild<DesignLabel *>(u"Label%1"_s.arg(n));
-    QVERIFY(label);
-    QCOMPARE(label->text(), caption);
-    QCOMPARE(label->geometry(), toPixels(TwipRect{twips.x(), twips.y(), twips.width(), twips.height()}));
-    QCOMPARE(bool(label->alignment() & Qt::AlignHCenter), centred);
-    QCOMPARE(QFontInfo(label->font()).family(), family);
-    QCOMPARE(label->font().pointSizeF(), points);
-    QCOMPARE(label->font().bold(), bold);
-    QCOMPARE(label->palette().color(QPalette::Window), back);
-    QCOMPARE(label->palette().color(QPalette::WindowText), fore);
-    QVERIFY(label->autoFillBackground());
+    QFETCH(int, row);
+    const LabelDesign &design = form1::Labels[row];
+    const DesignLabel *l = label(qs(design.name));
+    QVERIFY(l);
+    QCOMPARE(l->text(), qs(design.caption));
+    QCOMPARE(QFontInfo(l->font()).family(), u"Liberation Sans"_s);
+    QCOMPARE(l->font().pointSizeF(), design.font.points);
+    QCOMPARE(l->font().bold(), design.font.bold);
+    QCOMPARE(l->alignment() & Qt::AlignHorizontal_Mask, design.alignment);
 }
 
-// The group headings are narrow enough that the old name stands on one line and the number on the next.
-void TestPeriodicFrame::groupHeadingsBreakNameOverNumber_data()
+// The heading reads as the title begins, on one line from the label's left edge; the five blanks between its words
+// are drawn as five blanks.
+void TestPeriodicFrame::heading()
 {
-    QTest::addColumn<int>("n");
-    for (int n = 7; n <= 24; ++n)
-        if (n < 14 || n > 16)
-            QTest::addRow("Label%d", n) << n;
+    DesignLabel *heading = label(u"Label1"_s);
+    QVERIFY(heading);
+    const QStringList words = m_window->windowTitle().split(u' ', Qt::SkipEmptyParts);
+    QCOMPARE(heading->text().simplified(), words[0] + u' ' + words[1]);
+    const QImage shown = heading->grab().toImage();
+    const Ink ink(shown);
+    QCOMPARE(Ink::bands(ink.rows), 1);
+    QVERIFY2(Ink::first(ink.columns) <= 2, qPrintable(QString::number(Ink::first(ink.columns))));
+    const qreal blank = QFontMetricsF(heading->font()).horizontalAdvance(u' ');
+    const int gap = Ink::widestGap(ink.columns);
+    QVERIFY2(gap >= 5 * blank && gap <= 6 * blank, qPrintable(u"%1 pixels between the words"_s.arg(gap)));
 }
 
-void TestPeriodicFrame::groupHeadingsBreakNameOverNumber()
+void TestPeriodicFrame::groupHeadings_data()
 {
-    QFETCH(int, n);
-    auto *label = m_window->centralWidget()->findChild<DesignLabel *>(u"Label%1"_s.arg(n));
-    const QImage image = label->grab().toImage();
-    // Rows that hold ink: two separate bands, one per line.
-    int bands = 0;
-    bool inBand = false;
-    for (int y = 0; y < image.height(); ++y) {
-        bool ink = false;
-        for (int x = 0; x < image.width() && !ink; ++x)
-            ink = qGray(image.pixel(x, y)) < 100;
-        if (ink && !inBand)
-            ++bands;
-        inBand = ink;
+    QTest::addColumn<int>("group");
+    for (int g = 1; g <= 18; ++g)
+        QTest::addRow("group %d", g) << g;
+}
+
+// Each group's heading names it by number and, but for groups 8 to 10, by its old name over the number; it stands
+// over the group's top element, from the same left edge.
+void TestPeriodicFrame::groupHeadings()
+{
+    QFETCH(int, group);
+    QList<DesignLabel *> headings;
+    for (DesignLabel *l : labelsReading(HeadingRule))
+        if (HeadingRule.match(l->text()).captured(3).toInt() == group)
+            headings.append(l);
+    QCOMPARE(headings.size(), 1);
+    DesignLabel *heading = headings.first();
+    const QRegularExpressionMatch m = HeadingRule.match(heading->text());
+    const bool oldName = group <= 7 || group >= 11;
+    QCOMPARE(m.hasCaptured(1), oldName);
+    if (oldName) {
+        QCOMPARE(romanNumber(m.captured(1)), group <= 7 ? group : group - 10);
+        // The letter may be left out; where it stands, it is the subgroup's.
+        const QString subgroup = group <= 2 || group >= 13 ? u"A"_s : u"B"_s;
+        QVERIFY2(m.captured(2).isEmpty() || m.captured(2) == subgroup, qPrintable(heading->text()));
     }
-    QCOMPARE(bands, 2);
+
+    const QRect top = buttonPlace(topElementOfGroup(group));
+    QCOMPARE(heading->x(), top.x());
+    QVERIFY(heading->y() < top.y());
+    const QImage shown = heading->grab().toImage();
+    const Ink ink(shown);
+    QCOMPARE(Ink::bands(ink.rows), oldName ? 2 : 1);
+    QVERIFY2(heading->y() + Ink::last(ink.rows) < top.y(), "the heading's text reaches into the button");
+    // The number's line holds no blank, so its ink stands in the middle.
+    const int numberTop = Ink::bandStarts(ink.rows).last();
+    const Ink number(shown.copy(0, numberTop, shown.width(), shown.height() - numberTop));
+    const int left = Ink::first(number.columns);
+    const int right = shown.width() - 1 - Ink::last(number.columns);
+    QVERIFY2(qAbs(left - right) <= 2, qPrintable(u"%1 pixels left of the number, %2 right"_s.arg(left).arg(right)));
 }
 
-void TestPeriodicFrame::lineUnderGroupsEightToTen()
+// VIIIB stands over the three columns of groups 8 to 10, and the line runs under it, above their numbers, drawn in
+// front of their headings in the window's text colour.
+void TestPeriodicFrame::sharedHeadingOfGroupsEightToTen()
 {
-    QWidget *line = m_window->centralWidget()->findChild<QWidget *>(u"Line1"_s);
+    const QList<DesignLabel *> shared = labelsReading(QRegularExpression(u"^VIIIB$"_s));
+    QCOMPARE(shared.size(), 1);
+    const QRect heading = shared.first()->geometry();
+    QCOMPARE(heading.left(), buttonPlace(26).left());
+    QCOMPARE(heading.right(), buttonPlace(28).right());
+
+    QWidget *line = client()->findChild<QWidget *>(u"Line1"_s);
     QVERIFY(line);
-    QCOMPARE(line->geometry(), QRect(264, 128, 72, 2));
-    const QImage shown = m_window->centralWidget()->grab(line->geometry()).toImage();
-    for (int x = 0; x < shown.width(); ++x)
-        QCOMPARE(QColor(shown.pixel(x, 1)), systemColour(QPalette::WindowText));
+    QVERIFY(line->geometry().left() > heading.left() && line->geometry().right() < heading.right());
+    QVERIFY(line->geometry().top() > heading.bottom());
+    for (const char *number : {"8", "9", "10"}) {
+        const QList<DesignLabel *> below = labelsReading(QRegularExpression(u"^%1$"_s.arg(QLatin1StringView(number))));
+        QCOMPARE(below.size(), 1);
+        const Ink ink(below.first()->grab().toImage());
+        QVERIFY2(line->geometry().bottom() < below.first()->y() + Ink::first(ink.rows), number);
+        if (below.first()->geometry().intersects(line->geometry()))
+            QCOMPARE(client()->childAt(below.first()->geometry().intersected(line->geometry()).center()), line);
+    }
+    const QImage shown = client()->grab(line->geometry()).toImage();
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            QCOMPARE(QColor(shown.pixel(x, y)), systemColour(QPalette::WindowText));
+}
+
+void TestPeriodicFrame::legendInCategoryColours_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("n");
+    QTest::addRow("metals, as iron") << u"Μέταλλα"_s << 26;
+    QTest::addRow("nonmetals, as oxygen") << u"Αμέταλλα"_s << 8;
+    QTest::addRow("metalloids, as silicon") << u"Επαμφοτερίζοντα "_s << 14;
+}
+
+// Each legend box is filled, corner to corner, with the colour of the buttons of its category.
+void TestPeriodicFrame::legendInCategoryColours()
+{
+    QFETCH(QString, caption);
+    QFETCH(int, n);
+    const QList<DesignLabel *> boxes = labelsReading(QRegularExpression(u"^%1$"_s.arg(caption)));
+    QCOMPARE(boxes.size(), 1);
+    const QImage face = m_window->elementButton(n)->grab().toImage();
+    const QColor category(face.pixel(3, face.height() - 4));
+    const QImage box = boxes.first()->grab().toImage();
+    QCOMPARE(backgroundOf(box), category);
+    for (QPoint corner : {QPoint(0, 0), QPoint(box.width() - 1, 0), QPoint(0, box.height() - 1),
+                          QPoint(box.width() - 1, box.height() - 1)})
+        QCOMPARE(QColor(box.pixel(corner)), category);
+    const Ink ink(box);
+    QCOMPARE(Ink::bands(ink.rows), 1);
+}
+
+void TestPeriodicFrame::separateRowsMarked_data()
+{
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("marked");
+    QTest::addRow("lanthanides") << u"Λανθανίδες"_s << 57 << 71;
+    QTest::addRow("actinides") << u"Ακτινίδες"_s << 89 << 103;
+}
+
+// A separate row's title stands left of its first element, as many asterisks before it as stand beside the element
+// in the table whose place the row takes.
+void TestPeriodicFrame::separateRowsMarked()
+{
+    QFETCH(QString, word);
+    QFETCH(int, first);
+    QFETCH(int, marked);
+    const QList<DesignLabel *> titles = labelsReading(QRegularExpression(u"^\\*+ ?%1:$"_s.arg(word)));
+    QCOMPARE(titles.size(), 1);
+    const QRect title = titles.first()->geometry();
+    const QRect row = buttonPlace(first);
+    QVERIFY(title.right() <= row.left());
+    QVERIFY(title.top() >= row.top() && title.bottom() <= row.bottom());
+
+    const QRect place = buttonPlace(marked);
+    int beside = 0;
+    for (const DesignLabel *asterisk : labelsReading(QRegularExpression(u"^\\*$"_s))) {
+        const QRect a = asterisk->geometry();
+        beside += a.right() <= place.left() && a.left() > place.left() - place.width() && a.top() >= place.top() &&
+                  a.bottom() <= place.bottom();
+    }
+    QCOMPARE(beside, int(titles.first()->text().indexOf(QRegularExpression(u"[^*]"_s))));
+}
+
+void TestPeriodicFrame::labelsDrawnInTheirColours_data()
+{
+    addLabelRows();
+}
+
+// Every label takes the window's colour on loading but the legend's, which stand in their categories' colours; each
+// draws its text in its pen, the heading's orange or the window's text colour: the strongest ink is that colour, at
+// most slightly blended with the background where no stroke covers a whole pixel.
+void TestPeriodicFrame::labelsDrawnInTheirColours()
+{
+    QFETCH(int, row);
+    DesignLabel *l = label(qs(form1::Labels[row].name));
+    QVERIFY(l);
+    const QImage shown = l->grab().toImage();
+    const QColor back = backgroundOf(shown);
+    const QStringList legend = {u"Μέταλλα"_s, u"Αμέταλλα"_s, u"Επαμφοτερίζοντα "_s};
+    if (!legend.contains(l->text()))
+        QCOMPARE(back, WindowGreen);
+    QRgb strongest = back.rgb();
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            if (distance(shown.pixel(x, y), back) > distance(strongest, back))
+                strongest = shown.pixel(x, y);
+    const QColor pen = l == label(u"Label1"_s) ? toColour(form1::HeadingColour) : systemColour(QPalette::WindowText);
+    const QVector3D from(back.red(), back.green(), back.blue());
+    const QVector3D towards = QVector3D(pen.red(), pen.green(), pen.blue()) - from;
+    const QVector3D ink = QVector3D(qRed(strongest), qGreen(strongest), qBlue(strongest)) - from;
+    const float share = QVector3D::dotProduct(ink, towards) / towards.lengthSquared();
+    const float offLine = (ink - share * towards).length();
+    QVERIFY2(share >= 0.9f && offLine <= 8,
+             qPrintable(u"strongest ink %1, pen %2"_s.arg(QColor(strongest).name(), pen.name())));
 }
 
 // Where a heading and a button overlap, the button is in front.
 void TestPeriodicFrame::buttonsInFrontOfLabels()
 {
-    QWidget *client = m_window->centralWidget();
     int overlaps = 0;
-    for (DesignLabel *label : client->findChildren<DesignLabel *>()) {
-        for (ElementButton *button : client->findChildren<ElementButton *>()) {
+    for (DesignLabel *label : client()->findChildren<DesignLabel *>()) {
+        for (ElementButton *button : client()->findChildren<ElementButton *>()) {
             const QRect both = label->geometry().intersected(button->geometry());
             if (both.isEmpty())
                 continue;
             ++overlaps;
             // Neighbouring buttons overlap by a pixel too; either of them may be the one in front.
-            QVERIFY(qobject_cast<ElementButton *>(client->childAt(both.center())));
+            QVERIFY(qobject_cast<ElementButton *>(client()->childAt(both.center())));
         }
     }
     QVERIFY(overlaps > 0);
@@ -190,7 +397,7 @@ void TestPeriodicFrame::buttonsInFrontOfLabels()
 
 void TestPeriodicFrame::windowColourBehindEverything()
 {
-    const QImage shown = m_window->centralWidget()->grab().toImage();
+    const QImage shown = client()->grab().toImage();
     // Right of the grid and below the separate rows there is nothing but the window's colour.
     QCOMPARE(QColor(shown.pixel(630, 20)), WindowGreen);
     QCOMPARE(QColor(shown.pixel(300, 450)), WindowGreen);
@@ -209,7 +416,10 @@ void TestPeriodicFrame::menus()
         QStringList itemCaptions;
     } expected[] = {
         {u"μνΑ"_s, u"Αρχείο"_s, {u"μνΑΕ"_s}, {u"Έξοδος"_s}},
-        {u"μνΒ"_s, u"Βοήθεια"_s, {u"μνΒΠπ"_s, u"μνΒΠδ"_s}, {u"Πληροφορίες για το πρόγραμμα"_s, u"Ποιος το δημιούργησε"_s}},
+        {u"μνΒ"_s,
+         u"Βοήθεια"_s,
+         {u"μνΒΠπ"_s, u"μνΒΠδ"_s},
+         {u"Πληροφορίες για το πρόγραμμα"_s, u"Ποιος το δημιούργησε"_s}},
     };
     for (int i = 0; i < 2; ++i) {
         QMenu *menu = top[i]->menu();

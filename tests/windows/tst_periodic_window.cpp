@@ -2,8 +2,10 @@
 // click that opens an element.
 #include "design.h"
 #include "element_button.h"
+#include "element_rows.h"
 #include "element_table.h"
 #include "form1.h"
+#include "shown_windows.h"
 
 #include <QApplication>
 #include <QFontInfo>
@@ -57,13 +59,13 @@ int topTwips(int period)
 std::pair<QString, QString> symbolAndName(int n)
 {
     static const QRegularExpression title(u"^ (.*\\S) +\\((\\w+)\\) ?$"_s);
-    const QRegularExpressionMatch m = title.match(QStringView(element(n).WindowTitle).toString());
+    const QRegularExpressionMatch m = title.match(qs(element(n).WindowTitle));
     return {m.captured(2), m.captured(1)};
 }
 
 QString expectedCaption(int n)
 {
-    if (n == 115 || n == 117)
+    if (isUndiscovered(n))
         return {};
     const QString symbol = symbolAndName(n).first;
     if (n <= 9)
@@ -77,7 +79,7 @@ QString expectedCaption(int n)
 
 QString expectedToolTip(int n)
 {
-    if (n == 115 || n == 117)
+    if (isUndiscovered(n))
         return {};
     const QString name = symbolAndName(n).second;
     if ((n >= 62 && n <= 76) || n == 116 || n == 118)
@@ -93,21 +95,13 @@ QColor expectedColour(int n)
 {
     const QList<int> nonmetals = {1, 2, 6, 7, 8, 9, 10, 15, 16, 17, 18, 34, 35, 36, 53, 54, 86, 118};
     const QList<int> metalloids = {5, 14, 32, 33, 51, 52, 84, 85, 116};
-    if (n == 115 || n == 117)
+    if (isUndiscovered(n))
         return QColor(0, 255, 0);
     if (nonmetals.contains(n))
         return QColor(255, 255, 0);
     if (metalloids.contains(n))
         return QColor(192, 255, 255);
     return QColor(255, 0, 255);
-}
-
-QWidget *openDetailWindow()
-{
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (w->objectName() == u"Form2"_s && w->isVisible())
-            return w;
-    return nullptr;
 }
 
 } // namespace
@@ -142,18 +136,12 @@ void TestPeriodicWindow::initTestCase()
 
 void TestPeriodicWindow::cleanup()
 {
-    if (QWidget *w = openDetailWindow()) {
-        QPointer<QWidget> guard(w);
-        w->close();
-        QTRY_VERIFY(guard.isNull());
-    }
+    unloadDetailWindow();
 }
 
 void TestPeriodicWindow::buttons_data()
 {
-    QTest::addColumn<int>("n");
-    for (int n = 1; n <= ElementCount; ++n)
-        QTest::addRow("Command%d", n) << n;
+    addElementButtonRows();
 }
 
 void TestPeriodicWindow::buttons()
@@ -179,7 +167,7 @@ void TestPeriodicWindow::buttons()
 // What shows on screen: the face, inside its edge, in the category's colour.
 void TestPeriodicWindow::faceFilledWithCategoryColour_data()
 {
-    buttons_data();
+    addElementButtonRows();
 }
 
 void TestPeriodicWindow::faceFilledWithCategoryColour()
@@ -217,10 +205,9 @@ void TestPeriodicWindow::clickOpensElement()
     QWidget *detail = openDetailWindow();
     QVERIFY(detail);
     QVERIFY(detail->parent() == nullptr);
-    QCOMPARE(detail->windowTitle(), QStringView(element(n).WindowTitle).toString());
+    QCOMPARE(detail->windowTitle(), qs(element(n).WindowTitle));
     for (int f = 1; f <= FieldCount; ++f)
-        QCOMPARE(detail->findChild<QWidget *>(u"Label%1"_s.arg(f))->property("text").toString(),
-                 QStringView(field(element(n), f)).toString());
+        QCOMPARE(detail->findChild<QWidget *>(u"Label%1"_s.arg(f))->property("text").toString(), storedText(n, f));
 }
 
 void TestPeriodicWindow::keyboardOpensFocusedElement_data()
@@ -246,7 +233,7 @@ void TestPeriodicWindow::secondClickRewritesSameWindow()
     QPointer<QWidget> detail = openDetailWindow();
     QTest::mouseClick(m_window->elementButton(80), Qt::LeftButton);
     QCOMPARE(openDetailWindow(), detail.data());
-    QCOMPARE(detail->windowTitle(), QStringView(element(80).WindowTitle).toString());
+    QCOMPARE(detail->windowTitle(), qs(element(80).WindowTitle));
 }
 
 QTEST_MAIN(TestPeriodicWindow)

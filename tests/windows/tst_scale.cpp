@@ -5,14 +5,16 @@
 #include "design_button.h"
 #include "design_label.h"
 #include "element_button.h"
+#include "element_rows.h"
 #include "element_table.h"
+#include "form02_design.h"
 #include "form1.h"
 #include "form1_design.h"
 #include "form2_design.h"
-#include "form02_design.h"
 #include "info_texts.h"
 #include "show_element.h"
 #include "show_information.h"
+#include "shown_windows.h"
 
 #include <QApplication>
 #include <QFontMetricsF>
@@ -27,21 +29,13 @@ qreal expectedScale()
     return qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble() : 1.0;
 }
 
-QWidget *topLevel(const QString &name)
-{
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (w->objectName() == name && w->isVisible())
-            return w;
-    return nullptr;
-}
-
 // What does not fit the area a control draws its text in, laid out as the control lays it out at this scale: a line
 // wider than the area, or more lines than its height holds. Empty when the text fits.
 QString cut(QWidget *control, const QString &text, const QSizeF &area, DrawnCodes codes)
 {
     const LineFace face(control->font(), control, codes);
-    const QList<BrokenLine> lines =
-        breakAtBlanks(text, [&face](const QString &part) { return face.advance(part); }, area.width());
+    const QList<BrokenLine> lines = breakAtBlanks(
+        text, [&face](const QString &part) { return face.advance(part); }, area.width());
     for (const BrokenLine &line : lines)
         if (line.advance > area.width())
             return u"'%1' is %2 wide in %3"_s.arg(line.text).arg(line.advance).arg(area.width());
@@ -103,17 +97,17 @@ void TestScale::placesInDeviceIndependentPixels()
     }
     auto verifyLabels = [](QWidget *window, const auto &labels) {
         for (const LabelDesign &design : labels) {
-            auto *label = window->findChild<DesignLabel *>(QStringView(design.name).toString());
+            auto *label = window->findChild<DesignLabel *>(qs(design.name));
             QVERIFY(label);
             QCOMPARE(label->geometry(), toPixels(design.rect));
         }
     };
     verifyLabels(m_table.get(), form1::Labels);
-    QWidget *detail = topLevel(u"Form2"_s);
+    QWidget *detail = shownWindow(u"Form2"_s);
     verifyLabels(detail, form2::Labels);
     QCOMPARE(detail->findChild<DesignButton *>(u"Command1"_s)->geometry(), toPixels(form2::OkButton.rect));
     QCOMPARE(detail->size(), toPixels(form2::Window.clientArea).size());
-    QWidget *info = topLevel(u"Form02"_s);
+    QWidget *info = shownWindow(u"Form02"_s);
     verifyLabels(info, std::array{form02::Label1});
     QCOMPARE(info->findChild<DesignButton *>(u"Command1"_s)->geometry(), toPixels(form02::OkButton.rect));
     QCOMPARE(info->size(), toPixels(form02::Window.clientArea).size());
@@ -129,7 +123,7 @@ void TestScale::drawnAtFullResolution_data()
 void TestScale::drawnAtFullResolution()
 {
     QFETCH(QString, window);
-    QWidget *w = topLevel(window);
+    QWidget *w = shownWindow(window);
     QVERIFY(w);
     const QImage image = w->grab().toImage();
     QCOMPARE(image.devicePixelRatio(), expectedScale());
@@ -138,32 +132,30 @@ void TestScale::drawnAtFullResolution()
 
 void TestScale::labelsNotCut_data()
 {
-    QTest::addColumn<QString>("window");
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("text");
+    QTest::addColumn<DesignLabel *>("label");
+    QTest::addColumn<QString>("text"); // null: the caption as designed
+    auto labelOf = [](const char *window, std::u16string_view name) {
+        return shownWindow(QLatin1StringView(window))->findChild<DesignLabel *>(qs(name));
+    };
     for (const LabelDesign &l : form1::Labels)
-        QTest::addRow("Form1 %s", qPrintable(QStringView(l.name).toString()))
-            << u"Form1"_s << QStringView(l.name).toString() << QString();
+        QTest::addRow("Form1 %s", qPrintable(qs(l.name))) << labelOf("Form1", l.name) << QString();
     for (std::size_t i = FieldCount; i < form2::Labels.size(); ++i)
-        QTest::addRow("Form2 %s", qPrintable(QStringView(form2::Labels[i].name).toString()))
-            << u"Form2"_s << QStringView(form2::Labels[i].name).toString() << QString();
-    QTest::addRow("Form02 Label1 About text") << u"Form02"_s << u"Label1"_s << info::joined(info::AboutTextPieces);
-    QTest::addRow("Form02 Label1 author note") << u"Form02"_s << u"Label1"_s << info::joined(info::AuthorNotePieces);
+        QTest::addRow("Form2 %s", qPrintable(qs(form2::Labels[i].name)))
+            << labelOf("Form2", form2::Labels[i].name) << QString();
+    QTest::addRow("Form02 Label1 About text") << labelOf("Form02", u"Label1") << info::joined(info::AboutTextPieces);
+    QTest::addRow("Form02 Label1 author note") << labelOf("Form02", u"Label1") << info::joined(info::AuthorNotePieces);
 }
 
 // The captions and headings as designed, and the information window's two texts.
 void TestScale::labelsNotCut()
 {
-    QFETCH(QString, window);
-    QFETCH(QString, name);
+    QFETCH(DesignLabel *, label);
     QFETCH(QString, text);
-    QWidget *w = window == u"Form1"_s ? m_table.get() : topLevel(window);
-    auto *label = w->findChild<DesignLabel *>(name);
     QVERIFY(label);
     if (!text.isNull())
         label->setText(text);
     const QString what = cut(label);
-    if (CutByDesign.contains(window + u' ' + name))
+    if (CutByDesign.contains(QLatin1StringView(QTest::currentDataTag())))
         QVERIFY2(!what.isEmpty(), "fits now: no longer cut by the design");
     else
         QVERIFY2(what.isEmpty(), qPrintable(what));
@@ -171,9 +163,7 @@ void TestScale::labelsNotCut()
 
 void TestScale::valuesNotCut_data()
 {
-    QTest::addColumn<int>("n");
-    for (int n = 1; n <= ElementCount; ++n)
-        QTest::addRow("row %d", n) << n;
+    addElementRows();
 }
 
 // Every value of every element fits its label: the labels of the right column reach past the window's edge, where
@@ -182,30 +172,27 @@ void TestScale::valuesNotCut()
 {
     QFETCH(int, n);
     ShowElement(element(n));
-    QWidget *detail = topLevel(u"Form2"_s);
+    QWidget *detail = shownWindow(u"Form2"_s);
     for (int f = 1; f <= FieldCount; ++f) {
         auto *label = detail->findChild<DesignLabel *>(u"Label%1"_s.arg(f));
         const QString what = cut(label);
-        QVERIFY2(what.isEmpty(), qPrintable(u"field %1: %2"_s.arg(f).arg(what)));
+        QVERIFY2(what.isEmpty(), qPrintable(u"%1: %2"_s.arg(QLatin1StringView(RecordMembers[f].name), what)));
     }
 }
 
 void TestScale::buttonCaptionsNotCut_data()
 {
-    QTest::addColumn<QString>("window");
-    QTest::addColumn<QString>("name");
+    QTest::addColumn<DesignButton *>("button");
     for (int n = 1; n <= ElementCount; ++n)
-        QTest::addRow("Form1 Command%d", n) << u"Form1"_s << u"Command%1"_s.arg(n);
-    QTest::addRow("Form2 Command1") << u"Form2"_s << u"Command1"_s;
-    QTest::addRow("Form02 Command1") << u"Form02"_s << u"Command1"_s;
+        QTest::addRow("Form1 Command%d", n) << static_cast<DesignButton *>(m_table->elementButton(n));
+    for (const char *window : {"Form2", "Form02"})
+        QTest::addRow("%s Command1", window)
+            << shownWindow(QLatin1StringView(window))->findChild<DesignButton *>(u"Command1"_s);
 }
 
 void TestScale::buttonCaptionsNotCut()
 {
-    QFETCH(QString, window);
-    QFETCH(QString, name);
-    QWidget *w = window == u"Form1"_s ? m_table.get() : topLevel(window);
-    auto *button = w->findChild<DesignButton *>(name);
+    QFETCH(DesignButton *, button);
     QVERIFY(button);
     // The caption stays inside the face, clear of the raised edge of two pixels.
     const QString what = cut(button, button->text(), button->size() - QSize(4, 4), DrawnCodes::AsStored);

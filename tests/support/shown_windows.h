@@ -1,0 +1,23 @@
+// Finding the program's top-level windows by their designer names, and closing them as a user does.
+#pragma once
+
+class QString;
+class QWidget;
+
+// The visible top-level window of that object name ("Form2"), or null.
+QWidget *shownWindow(const QString &objectName);
+
+// The element detail window if it shows, or null.
+QWidget *openDetailWindow();
+
+// Detail windows that exist, shown or closed but not yet deleted by the event loop.
+int detailWindowCount();
+
+// Closes the window, if there is one, and waits until the event loop has deleted it.
+void unloadWindow(QWidget *window);
+
+void unloadDetailWindow();
+
+// The two ways a user closes a small window, as the column "byOkButton": its OK button, Command1, or the close box.
+void addClosingRows();
+void closeAsUser(QWidget *window, bool byOkButton);
