@@ -1,4 +1,5 @@
 // Starts the program on the periodic-table window, maximized.
+#include "accessibility.h"
 #include "form1.h"
 
 #include <QApplication>
@@ -6,9 +7,11 @@
 int main(int argc, char *argv[])
 {
     // The menu bar stays in the window, where it was designed to be, and is never exported to a desktop's global menu
-    // over D-Bus: the program talks to no other program.
+    // over D-Bus: the one other program it talks to is a screen reader, through Qt's accessibility bridge.
     QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication app(argc, argv);
+    // Before any window is made, so that a screen reader reads every label as designed.
+    installAccessibility();
     Form1 window;
     window.showMaximized();
     return app.exec();

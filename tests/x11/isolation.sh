@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # A short session of the real program under strace: it writes no file, reads no settings of its own and talks to no
 # other program. Allowed, as the platform's and not the program's: the X display connection; the D-Bus session bus
-# that Qt's accessibility bridge looks up (and libdbus's attempt to autolaunch one with dbus-launch where the desktop
-# has none); fontconfig's cache and configuration; Qt's own qt.conf and logging rules (qtlogging.ini).
+# that Qt's accessibility bridge looks up (the test's own, as a desktop has one); fontconfig's cache and
+# configuration; Qt's own qt.conf and logging rules (qtlogging.ini).
 source "$(dirname "$0")/session.sh"
 PROGRAM=$1
 
@@ -34,8 +34,8 @@ problems=$(awk -v home="$home" '
     # Settings: anything read from a configuration directory that is not fontconfig or Qt logging.
     /\/(\.config|etc\/xdg)\// && !/fontconfig/ && !/QtProject\/qtlogging\.ini/ { print "settings: " $0 }
     /"\/[^"]*\.(conf|ini)"/ && !/fontconfig|\/etc\/fonts\/|\.fonts\.conf"|qtlogging\.ini|\/qt6?\.conf"/ { print "settings: " $0 }
-    # Other programs: any program but this one and libdbus autolaunch.
-    /execve\(/ && NR > 1 && !/dbus-launch", \["dbus-launch", "--autolaunch"/ { print "runs: " $0 }
+    # Other programs: any program but this one.
+    /execve\(/ && NR > 1 { print "runs: " $0 }
     # Sockets: only the local kind, connected only to the display or to D-Bus.
     /socket\(/ && !/AF_UNIX/ && !/= -1/ { print "network socket: " $0 }
     /connect\(/ && !/= -1/ && !/X11-unix/ && !/[Dd][Bb]us|\/bus"/ { print "talks to: " $0 }

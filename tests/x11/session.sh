@@ -32,10 +32,27 @@ window_manager_running() {
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
 }
 
-# Starts Xvfb on a free display and openbox on it. On a loaded machine openbox can be slow to come up, or can lose
-# the race for the new display and exit: it gets time, and another start if it ended.
+# Starts a session bus of the test's own, as every desktop has one, and exports its address: the program's
+# accessibility bridge looks it up. With none, libdbus would launch one for the program (dbus-launch --autolaunch,
+# where dbus-x11 is installed), which outlives the program. The bus ends with the test; the services it starts (the
+# accessibility bus) keep their sockets in a directory of the test's and read no desktop settings.
+start_session_bus() {
+    local dir
+    dir=$(mktemp -d)
+    XDG_RUNTIME_DIR=$dir GSETTINGS_BACKEND=memory \
+        dbus-daemon --session --fork --print-address=3 --print-pid=4 3>"$dir/address" 4>"$dir/pid" ||
+        fail "the session bus did not start"
+    x11_pids+=("$(cat "$dir/pid")")
+    DBUS_SESSION_BUS_ADDRESS=$(cat "$dir/address")
+    export DBUS_SESSION_BUS_ADDRESS
+    rm -f "$dir/address" "$dir/pid"
+}
+
+# Starts the session bus, then Xvfb on a free display and openbox on it. On a loaded machine openbox can be slow to
+# come up, or can lose the race for the new display and exit: it gets time, and another start if it ended.
 start_desktop() {
     local width=${1:-1280} height=${2:-1024}
+    start_session_bus
     local fifo
     fifo=$(mktemp -u)
     mkfifo "$fifo"
@@ -58,9 +75,11 @@ start_desktop() {
 }
 export -f window_manager_running
 
-# Starts the program; its pid is in $app_pid.
+# Starts the program on the desktop's session bus, its environment changed by env's arguments if any
+# (NAME=VALUE, -u NAME); its pid is in $app_pid, its standard error in $program_err.
+program_err=${TMPDIR:-/tmp}/program-$$.err
 start_program() {
-    XDG_RUNTIME_DIR=$(mktemp -d) QT_QPA_PLATFORM=xcb "$PROGRAM" >/dev/null 2>"${TMPDIR:-/tmp}/program-$$.err" &
+    XDG_RUNTIME_DIR=$(mktemp -d) QT_QPA_PLATFORM=xcb env "$@" "$PROGRAM" >/dev/null 2>"$program_err" &
     app_pid=$!
     x11_pids+=("$app_pid")
 }

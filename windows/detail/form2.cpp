@@ -4,13 +4,17 @@
 #include "design_button.h"
 #include "form2_design.h"
 
+#include <algorithm>
+
 Form2::Form2() : DesignWindow(form2::Window)
 {
-    for (std::size_t i = 0; i < form2::Labels.size(); ++i) {
-        auto *label = new DesignLabel(form2::Labels[i], this);
-        if (i < m_valueLabels.size())
-            m_valueLabels[i] = label;
-    }
+    std::array<DesignLabel *, form2::Labels.size()> labels{};
+    for (std::size_t i = 0; i < labels.size(); ++i)
+        labels[i] = new DesignLabel(form2::Labels[i], this);
+    std::copy_n(labels.begin(), m_valueLabels.size(), m_valueLabels.begin());
+    // A caption is its value's buddy, as a label names the field beside it: screen readers read them together.
+    for (std::size_t v = 0; v < m_valueLabels.size(); ++v)
+        labels[form2::CaptionOfField[v] - 1]->setBuddy(m_valueLabels[v]);
     // Made last, so it stands in front of the six labels it overlaps.
     addOkButton(form2::OkButton);
     load();

@@ -4,6 +4,7 @@
 #include "design_button.h"
 #include "design_label.h"
 #include "design_window.h"
+#include "element_record.h"
 
 #include <algorithm>
 #include <array>
@@ -71,6 +72,26 @@ inline constexpr std::array<LabelDesign, 42> Labels{{
 
 inline constexpr ButtonDesign OkButton{u"Command1", u"OK", {3960, 3240, 1212, 492}, SystemColour::ButtonFace};
 
+// The caption that names each value: the value of field n stands under Label<CaptionOfField[n - 1]>.
+inline constexpr std::array<int, FieldCount> CaptionOfField{30, 37, 41, 22, 23, 24, 25, 26, 27, 28, 33,
+                                                            31, 40, 32, 29, 34, 35, 36, 38, 39, 42};
+
+// A caption names the value it stands over: in the same column, higher up, with no other label between them.
+constexpr bool captionsStandOverTheirValues()
+{
+    for (std::size_t v = 0; v < CaptionOfField.size(); ++v) {
+        const TwipRect &value = Labels[v].rect;
+        const TwipRect &caption = Labels[CaptionOfField[v] - 1].rect;
+        auto inColumn = [&](const TwipRect &r) { return r.left < value.left + value.width && value.left < r.left + r.width; };
+        if (!inColumn(caption) || caption.top >= value.top)
+            return false;
+        for (const LabelDesign &other : Labels)
+            if (inColumn(other.rect) && other.rect.top > caption.top && other.rect.top < value.top)
+                return false;
+    }
+    return true;
+}
+static_assert(captionsStandOverTheirValues(), "every caption stands right over the value it names");
 static_assert(std::ranges::all_of(Labels, isFilled), "every label row is filled and named");
 
 } // namespace form2

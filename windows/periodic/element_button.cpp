@@ -1,7 +1,14 @@
-// An element button takes its caption, place, colour and font from the grid's design table.
+// An element button takes its caption, place, colour and font from the grid's design table, its accessible name from
+// the element's name and number, and shows its tooltip to the keyboard too.
 #include "element_button.h"
 
 #include "form1_design.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QToolTip>
+
+using namespace Qt::Literals::StringLiterals;
 
 ElementButton::ElementButton(int atomicNumber, QWidget *parent)
     : DesignButton(QStringView(form1::ElementButtons[atomicNumber - 1].caption).toString(),
@@ -13,4 +20,37 @@ ElementButton::ElementButton(int atomicNumber, QWidget *parent)
     setGeometry(toPixels(design.place.left), toPixels(design.place.top), toPixels(form1::ButtonWidth),
                 toPixels(form1::ButtonHeight));
     setFont(toFont(form1::designFont(design.font)));
+
+    // Read as "name, number"; the places with no name say that their element has not been found yet. A reader adds
+    // the symbol that the caption shows, in place of the tooltip, which would repeat the name.
+    const QStringView name = QStringView(design.toolTip).trimmed();
+    setAccessibleName(
+        u"%1, %2"_s.arg(name.isEmpty() ? u"Δεν έχει ανακαλυφθεί ακόμα"_s : name.toString()).arg(atomicNumber));
+    setAccessibleDescription(text().section(u' ', -1, -1, QString::SectionSkipEmpty));
+}
+
+// A keyboard user reads the name where a mouse user does: the tooltip shows when Tab or Backtab reaches the button,
+// as if the pointer rested on its middle. Qt closes any tooltip at each focus event of a move, the last of which goes
+// to the style, after this one: the tip shows once the move is over, if the focus is still here.
+void ElementButton::focusInEvent(QFocusEvent *event)
+{
+    DesignButton::focusInEvent(event);
+    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
+        QMetaObject::invokeMethod(this, &ElementButton::showNameTip, Qt::QueuedConnection);
+}
+
+// Escape puts away the name that the focus brought, and leaves the focus where it is.
+void ElementButton::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && QToolTip::isVisible()) {
+        QToolTip::hideText();
+        return;
+    }
+    DesignButton::keyPressEvent(event);
+}
+
+void ElementButton::showNameTip()
+{
+    if (hasFocus())
+        QToolTip::showText(mapToGlobal(rect().center()), toolTip(), this);
 }

@@ -1,4 +1,5 @@
-// An element button: the designed button of element n, in its category's colour.
+// An element button: the designed button of element n, in its category's colour, read by its name and number, which
+// it shows beside itself when the keyboard reaches it as when the pointer rests on it.
 #pragma once
 
 #include "design_button.h"
@@ -11,6 +12,12 @@ public:
 
     int atomicNumber() const { return m_atomicNumber; }
 
+protected:
+    void focusInEvent(QFocusEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
+    void showNameTip();
+
     int m_atomicNumber;
 };

@@ -14,6 +14,7 @@
 
 #include <QCoreApplication>
 #include <QMenuBar>
+#include <QShortcut>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -49,8 +50,8 @@ Form1::Form1()
     m_elementButtons.front()->setFocus();
 
     // Restored, the client area below the menu bar has its design size, and the frame stands centred on the screen.
-    setGeometry(centredFrame(this, QSize(toPixels(form1::ClientWidth),
-                                         toPixels(form1::ClientHeight) + menuBar()->sizeHint().height())));
+    setGeometry(centredFrame(
+        this, QSize(toPixels(form1::ClientWidth), toPixels(form1::ClientHeight) + menuBar()->sizeHint().height())));
 
     load();
 }
@@ -62,8 +63,10 @@ ElementButton *Form1::elementButton(int atomicNumber) const
 
 void Form1::createMenus()
 {
+    // An open menu is read by its title, as the menu bar reads it.
     QMenu *file = menuBar()->addMenu(u"Αρχείο"_s);
     file->setObjectName(u"μνΑ"_s);
+    file->setAccessibleName(file->title());
     QAction *exit = file->addAction(u"Έξοδος"_s);
     exit->setObjectName(u"μνΑΕ"_s);
     // Ends at once: no window is asked to close, whatever is open.
@@ -71,12 +74,18 @@ void Form1::createMenus()
 
     QMenu *help = menuBar()->addMenu(u"Βοήθεια"_s);
     help->setObjectName(u"μνΒ"_s);
+    help->setAccessibleName(help->title());
     QAction *about = help->addAction(u"Πληροφορίες για το πρόγραμμα"_s);
     about->setObjectName(u"μνΒΠπ"_s);
     connect(about, &QAction::triggered, this, &ShowAboutText);
     QAction *author = help->addAction(u"Ποιος το δημιούργησε"_s);
     author->setObjectName(u"μνΒΠδ"_s);
     connect(author, &QAction::triggered, this, &ShowAuthorNote);
+
+    // F10 opens the first menu, as it does in the desktop's other programs; Qt's menu bar knows only Alt. The key
+    // belongs to the window and shows in no menu.
+    auto *menuKey = new QShortcut(Qt::Key_F10, this);
+    connect(menuKey, &QShortcut::activated, this, [this] { menuBar()->setActiveAction(menuBar()->actions().first()); });
 }
 
 // The load step, before the window first shows, so that the declared system colours never show.

@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# The program on a desktop that lacks what it can do without: a session bus (its variable naming none, or unset, in
+# which case libdbus may launch one where dbus-x11 is installed), an accessibility bus, or its fonts (none at all, or
+# one unrelated face). Each time the table opens maximized, an element opens, Exit ends the program, and its standard
+# error, printed here for the log, is empty but for what Qt itself reports of the case.
+source "$(dirname "$0")/session.sh"
+PROGRAM=$1
+
+start_desktop
+
+# Two font configurations for fontconfig: one with no font, one with Liberation Mono alone.
+fonts=$(mktemp -d)
+mkdir "$fonts/one"
+cp "$(fc-list -f '%{file}\n' ':family=Liberation Mono:style=Regular' | head -n 1)" "$fonts/one/" ||
+    fail "Liberation Mono, the one face to keep, is not installed"
+for config in none one; do
+    {
+        echo '<?xml version="1.0"?><!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd"><fontconfig>'
+        [ "$config" = one ] && echo "<dir>$fonts/one</dir>"
+        echo "<cachedir>$fonts/cache</cachedir></fontconfig>"
+    } >"$fonts/$config.conf"
+done
+[ -z "$(FONTCONFIG_FILE=$fonts/none.conf fc-list)" ] || fail "the configuration without fonts lists some"
+[ "$(FONTCONFIG_FILE=$fonts/one.conf fc-list : family)" = "Liberation Mono" ] ||
+    fail "the one-font configuration lists $(FONTCONFIG_FILE=$fonts/one.conf fc-list : family)"
+
+# Starts the program with env's arguments, opens silver, ends it from the File menu, and shows its standard error,
+# which may hold a line that Qt reports of the case (an extended regular expression), and nothing else.
+use_program() { # what, Qt's line or '', env arguments...
+    local what=$1 qt_line=$2
+    shift 2
+    echo "== $what"
+    start_program "$@"
+    MAIN=$(window_named 'ΠΕΡΙΟΔΙΚΟΣ')
+    wait_for 10 is_maximized "$MAIN" || fail "$what: the periodic table did not open maximized"
+    wait_for 10 grid_shown "$MAIN" || fail "$what: the periodic table's buttons did not show"
+    find_grid "$MAIN"
+    click_element 47
+    window_named 'Άργυρος' >/dev/null
+    choose_menu_item "$MAIN" 1 1 1
+    wait_for 10 program_ended || fail "$what: Exit did not end the program"
+    wait "$app_pid" || fail "$what: the program exited with status $?"
+    echo "standard error: $(wc -l <"$program_err") lines"
+    sed 's/^/  | /' "$program_err"
+    local others
+    others=$(if [ -n "$qt_line" ]; then grep -v -E "$qt_line" "$program_err"; else cat "$program_err"; fi || true)
+    [ -z "$others" ] || fail "$what: the program wrote to its standard error"
+    [ "$(wc -l <"$program_err")" -le 2 ] || fail "$what: more than a couple of lines"
+}
+
+use_program "no session bus: the variable names none" '' DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent
+# Qt's accessibility bridge on, as under a screen reader, on a desktop whose accessibility bus is not running.
+use_program "a session bus, no accessibility bus" '' QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus org.freedesktop.DBus.NameHasOwner \
+    string:org.a11y.Bus | grep -q 'boolean false' || fail "an accessibility bus was running"
+# With no font at all, Fusion measures the menu items' font as of a negative size and says so at each paint of the
+# open File menu: as it opens, and as the pointer lights its item. Nothing is the program's own.
+use_program "no fonts" '^QFont::setPointSizeF: Point size <= 0 \(-?[0-9.]+\), must be greater than 0$' \
+    FONTCONFIG_FILE="$fonts/none.conf"
+use_program "Liberation Mono alone" '' FONTCONFIG_FILE="$fonts/one.conf"
+# Last, as a bus that libdbus launches here lives on with the display, which ends with the test.
+use_program "no session bus: the variable unset" '' -u DBUS_SESSION_BUS_ADDRESS
+rm -rf "$fonts"
+echo "PASS: degraded_start"

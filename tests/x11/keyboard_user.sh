@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# A keyboard user on a real screen: Tab and Shift+Tab show an element's name beside its button as the pointer does,
+# until Escape, and none on an undiscovered place; F10, or Alt and then the arrows, open the menus, with Qt's own style on X11.
+source "$(dirname "$0")/session.sh"
+PROGRAM=$1
+
+start_on_periodic_table
+# A click on the table's empty area makes it active; the focus stays on hydrogen's button.
+click_in "$MAIN" 1000 100
+wait_for 5 bash -c "[ \"\$(xdotool getactivewindow)\" = $MAIN ]" || fail "a click did not make the table active"
+
+# Whether the pop-up that shows is the tip of element n: it stands just below and right of the button's middle,
+# where the pointer's tip would stand.
+tip_of() {
+    local popup
+    popup=$(popup_window) || return 1
+    client_geometry "$popup"
+    element_point "$1"
+    [ $((X - PX)) -ge 0 ] && [ $((X - PX)) -le 4 ] && [ $((Y - PY)) -ge 14 ] && [ $((Y - PY)) -le 18 ]
+}
+no_popup() {
+    ! popup_window >/dev/null
+}
+
+xdotool key Tab
+wait_for 5 tip_of 2 || fail "Tab to helium showed no name beside it"
+xdotool key shift+Tab
+wait_for 5 tip_of 1 || fail "Shift+Tab back to hydrogen showed no name beside it"
+xdotool key --delay 5 $(printf 'Tab %.0s' $(seq 1 113))
+wait_for 5 tip_of 114 || fail "Tab to element 114 showed no name beside it"
+xdotool key Tab
+wait_for 5 no_popup || fail "the undiscovered place 115 shows a tip, or 114's stayed"
+xdotool key Tab
+wait_for 5 tip_of 116 || fail "Tab on to element 116 showed no name beside it"
+
+# The menus: each opens under its title, File at the left of the menu bar, Help to its right.
+menu_under() { # first or second title
+    local popup
+    popup=$(popup_window) || return 1
+    client_geometry "$popup"
+    local left=$X
+    client_geometry "$MAIN"
+    if [ "$1" = first ]; then [ $((left - X)) -lt 20 ]; else [ $((left - X)) -ge 20 ]; fi
+}
+xdotool key Escape
+wait_for 5 no_popup || fail "Escape did not put the name away"
+xdotool key F10
+wait_for 5 menu_under first || fail "F10 did not open the File menu"
+xdotool key Right
+wait_for 5 menu_under second || fail "Right did not move on to the Help menu"
+xdotool key Escape Escape
+wait_for 5 no_popup || fail "Escape did not close the menu"
+xdotool key alt
+xdotool key Down
+wait_for 5 menu_under first || fail "Alt, then Down did not open the File menu"
+xdotool key Escape Escape
+wait_for 5 no_popup || fail "Escape did not close the menu"
+xdotool key alt
+xdotool key Right Down
+wait_for 5 menu_under second || fail "Alt, then Right and Down did not open the Help menu"
+# Its first item, from the keyboard: the information window opens.
+xdotool key Down Return
+window_named 'Πληροφορίες για το πρόγραμμα' >/dev/null
+[ ! -s "$program_err" ] || fail "the program wrote to its standard error: $(head -n 5 "$program_err")"
+echo "PASS: keyboard_user"
