@@ -11,11 +11,14 @@
 using namespace Qt::Literals::StringLiterals;
 
 ElementButton::ElementButton(int atomicNumber, QWidget *parent)
-    : DesignButton(QStringView(form1::ElementButtons[atomicNumber - 1].caption).toString(),
-                   toColour(form1::backColour(form1::ElementButtons[atomicNumber - 1].category)), parent),
+    : ElementButton(atomicNumber, form1::ElementButtons[atomicNumber - 1], parent)
+{
+}
+
+ElementButton::ElementButton(int atomicNumber, const form1::ElementButtonDesign &design, QWidget *parent)
+    : DesignButton(QStringView(design.caption).toString(), toColour(form1::backColour(design.category)), parent),
       m_atomicNumber(atomicNumber)
 {
-    const form1::ElementButtonDesign &design = form1::ElementButtons[atomicNumber - 1];
     setObjectName(QStringLiteral("Command%1").arg(atomicNumber));
     setGeometry(toPixels(design.place.left), toPixels(design.place.top), toPixels(form1::ButtonWidth),
                 toPixels(form1::ButtonHeight));

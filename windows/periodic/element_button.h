@@ -4,6 +4,10 @@
 
 #include "design_button.h"
 
+namespace form1 {
+struct ElementButtonDesign;
+}
+
 class ElementButton : public DesignButton {
     Q_OBJECT
 
@@ -17,6 +21,8 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    ElementButton(int atomicNumber, const form1::ElementButtonDesign &design, QWidget *parent);
+
     void showNameTip();
 
     int m_atomicNumber;

@@ -24,7 +24,16 @@ Form1::Form1()
     setWindowTitle(QStringView(form1::TitleBeforeAddress).toString() + QStringView(AuthorAddress).toString());
     setWindowIcon(programIcon());
     createMenus();
+    createControls();
+    // Restored, the client area below the menu bar has its design size, and the frame stands centred on the screen.
+    setGeometry(centredFrame(
+        this, QSize(toPixels(form1::ClientWidth), toPixels(form1::ClientHeight) + menuBar()->sizeHint().height())));
+    load();
+}
 
+// The labels, the line and the element buttons, in the client area below the menu bar.
+void Form1::createControls()
+{
     // The design font is the font of the window's controls; the menus keep the platform's menu font.
     auto *client = new QWidget(this);
     client->setObjectName(u"client"_s);
@@ -32,6 +41,7 @@ Form1::Form1()
     setCentralWidget(client);
 
     // Labels first: the element buttons stand in front of those they overlap.
+    static_assert(std::tuple_size_v<decltype(m_labels)> == form1::Labels.size());
     for (std::size_t i = 0; i < form1::Labels.size(); ++i)
         m_labels[i] = new DesignLabel(form1::Labels[i], client);
 
@@ -42,18 +52,13 @@ Form1::Form1()
     fillBackground(line, toColour(form1::Line1.colour));
 
     // Made in ascending atomic number, which is also the Tab order; it wraps from 118 to 1.
+    static_assert(std::tuple_size_v<decltype(m_elementButtons)> == form1::ElementButtons.size());
     for (int n = 1; n <= ElementCount; ++n) {
         auto *button = new ElementButton(n, client);
         connect(button, &QPushButton::clicked, this, [n] { ShowElement(element(n)); });
         m_elementButtons[n - 1] = button;
     }
     m_elementButtons.front()->setFocus();
-
-    // Restored, the client area below the menu bar has its design size, and the frame stands centred on the screen.
-    setGeometry(centredFrame(
-        this, QSize(toPixels(form1::ClientWidth), toPixels(form1::ClientHeight) + menuBar()->sizeHint().height())));
-
-    load();
 }
 
 ElementButton *Form1::elementButton(int atomicNumber) const
@@ -61,26 +66,35 @@ ElementButton *Form1::elementButton(int atomicNumber) const
     return m_elementButtons[atomicNumber - 1];
 }
 
+namespace {
+
+// A menu of the bar, read by its title when open, as the bar reads it.
+QMenu *addMenu(QMenuBar *bar, const QString &name, const QString &caption)
+{
+    QMenu *menu = bar->addMenu(caption);
+    menu->setObjectName(name);
+    menu->setAccessibleName(caption);
+    return menu;
+}
+
+QAction *addItem(QMenu *menu, const QString &name, const QString &caption)
+{
+    QAction *item = menu->addAction(caption);
+    item->setObjectName(name);
+    return item;
+}
+
+} // namespace
+
 void Form1::createMenus()
 {
-    // An open menu is read by its title, as the menu bar reads it.
-    QMenu *file = menuBar()->addMenu(u"Αρχείο"_s);
-    file->setObjectName(u"μνΑ"_s);
-    file->setAccessibleName(file->title());
-    QAction *exit = file->addAction(u"Έξοδος"_s);
-    exit->setObjectName(u"μνΑΕ"_s);
+    QMenu *file = addMenu(menuBar(), u"μνΑ"_s, u"Αρχείο"_s);
     // Ends at once: no window is asked to close, whatever is open.
-    connect(exit, &QAction::triggered, this, [] { QCoreApplication::exit(0); });
+    connect(addItem(file, u"μνΑΕ"_s, u"Έξοδος"_s), &QAction::triggered, this, [] { QCoreApplication::exit(0); });
 
-    QMenu *help = menuBar()->addMenu(u"Βοήθεια"_s);
-    help->setObjectName(u"μνΒ"_s);
-    help->setAccessibleName(help->title());
-    QAction *about = help->addAction(u"Πληροφορίες για το πρόγραμμα"_s);
-    about->setObjectName(u"μνΒΠπ"_s);
-    connect(about, &QAction::triggered, this, &ShowAboutText);
-    QAction *author = help->addAction(u"Ποιος το δημιούργησε"_s);
-    author->setObjectName(u"μνΒΠδ"_s);
-    connect(author, &QAction::triggered, this, &ShowAuthorNote);
+    QMenu *help = addMenu(menuBar(), u"μνΒ"_s, u"Βοήθεια"_s);
+    connect(addItem(help, u"μνΒΠπ"_s, u"Πληροφορίες για το πρόγραμμα"_s), &QAction::triggered, this, &ShowAboutText);
+    connect(addItem(help, u"μνΒΠδ"_s, u"Ποιος το δημιούργησε"_s), &QAction::triggered, this, &ShowAuthorNote);
 
     // F10 opens the first menu, as it does in the desktop's other programs; Qt's menu bar knows only Alt. The key
     // belongs to the window and shows in no menu.

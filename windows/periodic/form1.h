@@ -21,6 +21,7 @@ public:
 
 private:
     void createMenus();
+    void createControls();
     void load();
     void setToolTips();
 
