@@ -1,6 +1,6 @@
 // Starts the program on the periodic-table window, maximized.
-#include "accessibility.h"
-#include "form1.h"
+#include "common/accessibility.h"
+#include "periodic/form1.h"
 
 #include <QApplication>
 

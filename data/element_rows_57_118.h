@@ -1,8 +1,8 @@
 // Rows 57 to 118, lanthanum to element 118, of the element table.
 #pragma once
 
-#include "element_record.h"
-#include "superscript.h"
+#include "data/element_record.h"
+#include "data/superscript.h"
 
 // Each text is stored exactly as shown; fields 7 and 17 are quoted with superscripts and stored as codes.
 inline constexpr std::array<ElementRecord, 62> ElementRowsLanthanumOn{{

@@ -1,8 +1,8 @@
 // The constant table of the 118 elements, joined from its two halves at compile time.
-#include "element_table.h"
+#include "data/element_table.h"
 
-#include "element_rows_1_56.h"
-#include "element_rows_57_118.h"
+#include "data/element_rows_1_56.h"
+#include "data/element_rows_57_118.h"
 
 #include <algorithm>
 #include <cassert>
@@ -11,7 +11,7 @@ namespace {
 
 template <std::size_t A, std::size_t B>
 constexpr std::array<ElementRecord, A + B> joined(const std::array<ElementRecord, A> &first,
-                                                   const std::array<ElementRecord, B> &second)
+                                                  const std::array<ElementRecord, B> &second)
 {
     std::array<ElementRecord, A + B> rows{};
     std::ranges::copy(second, std::ranges::copy(first, rows.begin()).out);

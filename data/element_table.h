@@ -1,7 +1,7 @@
 // Lookup into the constant table of the 118 elements.
 #pragma once
 
-#include "element_record.h"
+#include "data/element_record.h"
 
 inline constexpr int ElementCount = 118;
 

@@ -1,10 +1,10 @@
 // Prints every control of the three windows as designed, one a line: window, control name, then left, top, width and
 // height in device-independent pixels from the top-left of the window's client area (for the periodic table, of the
 // area below its menu bar). The real-window tests find the controls they click from this.
-#include "element_table.h"
-#include "form02_design.h"
-#include "form1_design.h"
-#include "form2_design.h"
+#include "data/element_table.h"
+#include "detail/form2_design.h"
+#include "info/form02_design.h"
+#include "periodic/form1_design.h"
 
 #include <QRect>
 #include <QString>
@@ -31,8 +31,8 @@ int main()
     for (const LabelDesign &label : form1::Labels)
         print(out, "Form1", label.name, toPixels(label.rect));
     print(out, "Form1", form1::Line1.name,
-          QRect(toPixels(form1::Line1.left), toPixels(form1::Line1.top), toPixels(form1::Line1.right - form1::Line1.left),
-                form1::Line1.widthPixels));
+          QRect(toPixels(form1::Line1.left), toPixels(form1::Line1.top),
+                toPixels(form1::Line1.right - form1::Line1.left), form1::Line1.widthPixels));
     for (const LabelDesign &label : form2::Labels)
         print(out, "Form2", label.name, toPixels(label.rect));
     print(out, "Form2", form2::OkButton.name, toPixels(form2::OkButton.rect));

@@ -1,5 +1,5 @@
 // Prints the element table as JSON Lines: one object a row, the key "row" and then the record's 22 texts by name.
-#include "element_table.h"
+#include "data/element_table.h"
 
 #include <cstdio>
 #include <string>

@@ -2,9 +2,9 @@
 // and 118 plain QPushButtons with the element buttons' captions, places and size; a click shows a plain window of 42
 // QLabels and an OK QPushButton in the detail window's places, filled from the same element table. No design fonts,
 // colours, icon, tooltips or painting of its own: the style's defaults throughout.
-#include "element_table.h"
-#include "form1_design.h"
-#include "form2_design.h"
+#include "data/element_table.h"
+#include "detail/form2_design.h"
+#include "periodic/form1_design.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -30,12 +30,12 @@ public:
     DetailWindow()
     {
         setAttribute(Qt::WA_DeleteOnClose);
-        resize(toPixels(form2::ClientArea).size());
+        resize(toPixels(form2::Window.clientArea).size());
         for (int i = 0; i < int(form2::Labels.size()); ++i) {
             const LabelDesign &design = form2::Labels[i];
             auto *label = new QLabel(toQString(design.caption), this);
             label->setGeometry(toPixels(design.rect));
-            if (i < form2::ValueLabelCount)
+            if (i < FieldCount)
                 m_values[i] = label;
         }
         auto *ok = new QPushButton(toQString(form2::OkButton.caption), this);
@@ -52,7 +52,7 @@ public:
     }
 
 private:
-    std::array<QLabel *, form2::ValueLabelCount> m_values{};
+    std::array<QLabel *, FieldCount> m_values{};
 };
 
 void showElement(int atomicNumber)

@@ -284,7 +284,8 @@ void startProbe()
     app->installNativeEventFilter(probe);
     QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
     if (dispatcher)
-        QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, probe, [probe] { probe->aboutToBlock(); });
+        QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, probe,
+                         [probe] { probe->aboutToBlock(); });
     else
         logLine("no-dispatcher 0");
 }

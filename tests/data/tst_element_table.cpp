@@ -1,8 +1,8 @@
 // The element table cell by cell: titles, texts given in full, placeholders, the words and forms each element takes,
 // and the superscript codes as stored and as often as the design uses them.
-#include "element_rows.h"
-#include "element_table.h"
-#include "superscript.h"
+#include "data/element_table.h"
+#include "data/superscript.h"
+#include "support/element_rows.h"
 
 #include <QMap>
 #include <QRegularExpression>
@@ -427,9 +427,9 @@ void TestElementTable::placeholderTotals()
         for (int f = 1; f <= FieldCount; ++f)
             if (storedText(n, f) == placeholder)
                 cells.append(QString::fromLatin1(elementTag(n) + ' ' + RecordMembers[f].name.data()));
-    QVERIFY2(cells.size() == count, qPrintable(u"%1 cells where the design has %2: %3"_s.arg(cells.size())
-                                                   .arg(count)
-                                                   .arg(cells.join(u", "_s))));
+    QVERIFY2(
+        cells.size() == count,
+        qPrintable(u"%1 cells where the design has %2: %3"_s.arg(cells.size()).arg(count).arg(cells.join(u", "_s))));
 }
 
 void TestElementTable::wordsByElement_data()

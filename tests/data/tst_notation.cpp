@@ -1,8 +1,8 @@
 // The value notation's invariants over every row of the element table: characters and words, the form of each
 // field, and what the numbers must satisfy whatever the element (electrons, shells, potentials, masses).
-#include "element_rows.h"
-#include "element_table.h"
-#include "superscript.h"
+#include "data/element_table.h"
+#include "data/superscript.h"
+#include "support/element_rows.h"
 
 #include <QMap>
 #include <QRegularExpression>

@@ -1,8 +1,8 @@
 // Element rows for data-driven tests, named so that a failure says which element it is about.
-#include "element_rows.h"
+#include "support/element_rows.h"
 
-#include "element_table.h"
-#include "superscript.h"
+#include "data/element_table.h"
+#include "data/superscript.h"
 
 #include <QRegularExpression>
 #include <QTest>

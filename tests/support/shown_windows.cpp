@@ -1,5 +1,5 @@
 // Top-level windows by designer name; closing waits for the deletion that unloading a window ends with.
-#include "shown_windows.h"
+#include "support/shown_windows.h"
 
 #include <QApplication>
 #include <QPointer>

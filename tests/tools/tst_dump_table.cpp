@@ -1,6 +1,6 @@
 // The dump tool prints every row as one JSON object, keys in record order, texts exactly as stored.
-#include "element_rows.h"
-#include "element_table.h"
+#include "data/element_table.h"
+#include "support/element_rows.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

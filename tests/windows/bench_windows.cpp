@@ -1,9 +1,9 @@
 // What building and filling the windows costs, as QTest benchmarks: a slowdown shows in every test run, and
 // `bench_windows -callgrind` counts instructions. What needs a separate process (start-up, memory) is
 // bench/run.sh's.
-#include "element_table.h"
-#include "form1.h"
-#include "show_element.h"
+#include "data/element_table.h"
+#include "detail/show_element.h"
+#include "periodic/form1.h"
 
 #include <QApplication>
 #include <QTest>

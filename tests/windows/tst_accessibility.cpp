@@ -1,14 +1,14 @@
 // What a screen reader reads through Qt's accessibility interfaces (element buttons, the detail window's values under
 // their captions, OK buttons, windows, menus, the information text) and what a keyboard user sees: the name that
 // Tab shows, and the menus that F10 and Alt open.
-#include "accessibility.h"
-#include "element_button.h"
-#include "element_rows.h"
-#include "element_table.h"
-#include "form1.h"
-#include "show_element.h"
-#include "show_information.h"
-#include "shown_windows.h"
+#include "common/accessibility.h"
+#include "data/element_table.h"
+#include "detail/show_element.h"
+#include "info/show_information.h"
+#include "periodic/element_button.h"
+#include "periodic/form1.h"
+#include "support/element_rows.h"
+#include "support/shown_windows.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -1,7 +1,7 @@
 // Breaking at blanks and drawing with every blank counted.
-#include "blank_text.h"
-#include "design.h"
-#include "design_label.h"
+#include "common/blank_text.h"
+#include "common/design.h"
+#include "common/design_label.h"
 
 #include <QApplication>
 #include <QImage>

@@ -1,10 +1,10 @@
 // The small windows' common life: one instance, counted as unloaded the moment it closes, brought to the front each
 // time it is asked for, with or without the keyboard focus; and where a self-centring window stands.
-#include "design_button.h"
-#include "design_window.h"
-#include "placement.h"
-#include "shown_windows.h"
-#include "single_window.h"
+#include "common/design_button.h"
+#include "common/design_window.h"
+#include "common/placement.h"
+#include "common/single_window.h"
+#include "support/shown_windows.h"
 
 #include <QApplication>
 #include <QPointer>

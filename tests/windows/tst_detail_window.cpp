@@ -1,13 +1,13 @@
 // The detail window: its controls as designed, what ShowElement writes, its life from load to unload, and how the
 // superscript labels draw their codes.
-#include "design.h"
-#include "design_label.h"
-#include "element_rows.h"
-#include "element_table.h"
-#include "form2.h"
-#include "show_element.h"
-#include "shown_windows.h"
-#include "superscript.h"
+#include "common/design.h"
+#include "common/design_label.h"
+#include "data/element_table.h"
+#include "data/superscript.h"
+#include "detail/form2.h"
+#include "detail/show_element.h"
+#include "support/element_rows.h"
+#include "support/shown_windows.h"
 
 #include <QApplication>
 #include <QFontInfo>

@@ -1,9 +1,9 @@
 // The information window: its design, the two texts, and its life from the Help commands to OK.
-#include "design.h"
-#include "design_label.h"
-#include "info_texts.h"
-#include "show_information.h"
-#include "shown_windows.h"
+#include "common/design.h"
+#include "common/design_label.h"
+#include "info/info_texts.h"
+#include "info/show_information.h"
+#include "support/shown_windows.h"
 
 #include <QApplication>
 #include <QFontInfo>

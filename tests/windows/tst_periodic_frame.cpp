@@ -1,11 +1,11 @@
 // The periodic-table window around the grid: title, headings over their groups, legend, separate rows and their
 // asterisks, the line under groups 8 to 10, what is drawn and what stands in front, menus, the restored size.
-#include "design.h"
-#include "design_label.h"
-#include "element_button.h"
-#include "element_rows.h"
-#include "form1.h"
-#include "form1_design.h"
+#include "common/design.h"
+#include "common/design_label.h"
+#include "periodic/element_button.h"
+#include "periodic/form1.h"
+#include "periodic/form1_design.h"
+#include "support/element_rows.h"
 
 #include <QApplication>
 #include <QFontInfo>

@@ -1,11 +1,11 @@
 // The periodic-table window's element buttons: places, captions, tooltips, colours, fonts, focus order, and the
 // click that opens an element.
-#include "design.h"
-#include "element_button.h"
-#include "element_rows.h"
-#include "element_table.h"
-#include "form1.h"
-#include "shown_windows.h"
+#include "common/design.h"
+#include "data/element_table.h"
+#include "periodic/element_button.h"
+#include "periodic/form1.h"
+#include "support/element_rows.h"
+#include "support/shown_windows.h"
 
 #include <QApplication>
 #include <QFontInfo>

@@ -1,20 +1,20 @@
 // The windows at the scale the test runs at (QT_SCALE_FACTOR, 1 and 2 in CTest): every control keeps its
 // device-independent place and size, is drawn at the full resolution of the scale, and no text is cut that the
 // design does not cut.
-#include "blank_text.h"
-#include "design_button.h"
-#include "design_label.h"
-#include "element_button.h"
-#include "element_rows.h"
-#include "element_table.h"
-#include "form02_design.h"
-#include "form1.h"
-#include "form1_design.h"
-#include "form2_design.h"
-#include "info_texts.h"
-#include "show_element.h"
-#include "show_information.h"
-#include "shown_windows.h"
+#include "common/blank_text.h"
+#include "common/design_button.h"
+#include "common/design_label.h"
+#include "data/element_table.h"
+#include "detail/form2_design.h"
+#include "detail/show_element.h"
+#include "info/form02_design.h"
+#include "info/info_texts.h"
+#include "info/show_information.h"
+#include "periodic/element_button.h"
+#include "periodic/form1.h"
+#include "periodic/form1_design.h"
+#include "support/element_rows.h"
+#include "support/shown_windows.h"
 
 #include <QApplication>
 #include <QFontMetricsF>

@@ -1,9 +1,9 @@
 // The accessibility interfaces of the designed labels and small windows: static text that reads as the label shows it
 // and, in the detail window, a value named by its caption; windows named by their titles.
-#include "accessibility.h"
+#include "common/accessibility.h"
 
-#include "design_label.h"
-#include "superscript.h"
+#include "common/design_label.h"
+#include "data/superscript.h"
 
 #include <QAccessibleWidget>
 

@@ -1,8 +1,8 @@
 // Breaking at blanks and drawing with every blank counted, which Qt's own word wrap does not do; raised codes drawn
 // as digits in a smaller size of the label's own face.
-#include "blank_text.h"
+#include "common/blank_text.h"
 
-#include "superscript.h"
+#include "data/superscript.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -74,7 +74,8 @@ QList<BrokenLine> breakAtBlanks(const QString &text, const Advance &advance, qre
 
 QList<BrokenLine> breakAtBlanks(const QString &text, const QFontMetricsF &metrics, qreal width)
 {
-    return breakAtBlanks(text, [&metrics](const QString &part) { return metrics.horizontalAdvance(part); }, width);
+    return breakAtBlanks(
+        text, [&metrics](const QString &part) { return metrics.horizontalAdvance(part); }, width);
 }
 
 namespace {
@@ -136,8 +137,8 @@ void drawBrokenText(QPainter &painter, const QRectF &rect, const QString &text, 
                     VerticalPlacement vertical, DrawnCodes codes)
 {
     const LineFace face(painter.font(), painter.device(), codes);
-    const QList<BrokenLine> lines =
-        breakAtBlanks(text, [&face](const QString &part) { return face.advance(part); }, rect.width());
+    const QList<BrokenLine> lines = breakAtBlanks(
+        text, [&face](const QString &part) { return face.advance(part); }, rect.width());
     qreal y = rect.top();
     if (vertical == VerticalPlacement::Centre)
         y += (rect.height() - face.lineHeight() * lines.size()) / 2;

@@ -1,5 +1,5 @@
 // Turning design fonts and colours into Qt's.
-#include "design.h"
+#include "common/design.h"
 
 #include <QGuiApplication>
 #include <QWidget>

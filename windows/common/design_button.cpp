@@ -1,7 +1,7 @@
 // Drawing a button without the style's cached pixmaps: a filled face, a bevel and the caption.
-#include "design_button.h"
+#include "common/design_button.h"
 
-#include "blank_text.h"
+#include "common/blank_text.h"
 
 #include <QKeyEvent>
 #include <QPainter>

@@ -2,7 +2,7 @@
 // blanks; Space, Return and Enter press it when it has the focus.
 #pragma once
 
-#include "design.h"
+#include "common/design.h"
 
 #include <QPushButton>
 

@@ -1,7 +1,7 @@
 // Painting a label's text with its blanks counted and its superscript codes raised where its design asks.
-#include "design_label.h"
+#include "common/design_label.h"
 
-#include "blank_text.h"
+#include "common/blank_text.h"
 
 #include <QPainter>
 

@@ -1,8 +1,8 @@
 // The windows' label: opaque, fixed in size, text from the top edge, broken at blanks, cut at its height.
 #pragma once
 
-#include "blank_text.h"
-#include "design.h"
+#include "common/blank_text.h"
+#include "common/design.h"
 
 #include <QLabel>
 

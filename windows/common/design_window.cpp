@@ -1,8 +1,8 @@
 // The opening steps the detail and information windows share, and their unloading.
-#include "design_window.h"
+#include "common/design_window.h"
 
-#include "design_button.h"
-#include "window_icon.h"
+#include "common/design_button.h"
+#include "common/window_icon.h"
 
 #include <QApplication>
 #include <QCloseEvent>

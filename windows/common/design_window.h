@@ -2,7 +2,7 @@
 // unloads it.
 #pragma once
 
-#include "design.h"
+#include "common/design.h"
 
 #include <QWidget>
 

@@ -1,5 +1,5 @@
 // Asking the window manager, before a window is first shown, how large a frame it will give it.
-#include "placement.h"
+#include "common/placement.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -57,8 +57,7 @@ QMargins expectedFrameMargins(QWidget *window)
     message.format = 32;
     message.window = id;
     message.type = request;
-    xcb_send_event(connection, false, root,
-                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+    xcb_send_event(connection, false, root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char *>(&message));
 
     // The window manager answers by setting a property in its own time, usually within a millisecond.

@@ -2,7 +2,7 @@
 // made afresh after it was closed, and brought to the front each time it is asked for.
 #pragma once
 
-#include "design_window.h"
+#include "common/design_window.h"
 
 #include <QPointer>
 

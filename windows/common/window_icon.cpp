@@ -1,5 +1,5 @@
 // The icon is a miniature of the table, drawn for this program and compiled in as a resource.
-#include "window_icon.h"
+#include "common/window_icon.h"
 
 using namespace Qt::Literals::StringLiterals;
 

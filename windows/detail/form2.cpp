@@ -1,8 +1,8 @@
 // Building the detail window from its design table; OK and the close box both unload it.
-#include "form2.h"
+#include "detail/form2.h"
 
-#include "design_button.h"
-#include "form2_design.h"
+#include "common/design_button.h"
+#include "detail/form2_design.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 // Form2, the element detail window: one element's title and 21 values under their captions.
 #pragma once
 
-#include "design_window.h"
-#include "element_record.h"
+#include "common/design_window.h"
+#include "data/element_record.h"
 
 #include <array>
 

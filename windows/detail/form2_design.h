@@ -1,10 +1,10 @@
 // The detail window as designed: its frame, its 42 labels and its OK button, in twips.
 #pragma once
 
-#include "design_button.h"
-#include "design_label.h"
-#include "design_window.h"
-#include "element_record.h"
+#include "common/design_button.h"
+#include "common/design_label.h"
+#include "common/design_window.h"
+#include "data/element_record.h"
 
 #include <algorithm>
 #include <array>
@@ -13,7 +13,11 @@ namespace form2 {
 
 // The title is empty until an element is shown. The keyboard focus stays in the table: a user who goes through the
 // elements with Tab and Space there reads each one here, and the next Tab moves on to the next element.
-inline constexpr WindowDesign Window{u"Form2", u"", {0, 0, 9120, 5790}, {"Arial", 10.5}, SystemColour::HighlightedText,
+inline constexpr WindowDesign Window{u"Form2",
+                                     u"",
+                                     {0, 0, 9120, 5790},
+                                     {"Arial", 10.5},
+                                     SystemColour::HighlightedText,
                                      FocusOnShow::StaysWhereTheUserWorks};
 inline constexpr DesignColour ValueForeColour = DesignColour::fixed(0, 130, 0);
 
@@ -25,6 +29,8 @@ inline constexpr DesignFont Chemical1Bold{"Chemical1", 8.25, true};
 
 // Value labels Label1..Label21 show fields 1..21 and hold their own names until filled; Label22..Label42 are the
 // fixed captions, each standing just above the value of the field in its comment.
+// One row a label, as designed; clang-format would break the rows that run past 120 columns.
+// clang-format off
 inline constexpr std::array<LabelDesign, 42> Labels{{
     {u"Label1", u"Label1", {0, 720, 4572, 252}, SansBold, SystemColour::WindowBackground},
     {u"Label2", u"Label2", {120, 1200, 4452, 252}, SansBold, SystemColour::WindowBackground},
@@ -69,6 +75,7 @@ inline constexpr std::array<LabelDesign, 42> Labels{{
     {u"Label41", u"Σχετική ατομική μάζα (u)", {0, 1440, 4572, 252}, SansRegular, SystemColour::HighlightedText}, // field 3
     {u"Label42", u"Ηλεκτρονιοσυγγένια (kJ/mol)", {4800, 2640, 4692, 252}, SansRegular, SystemColour::HighlightedText}, // field 21
 }};
+// clang-format on
 
 inline constexpr ButtonDesign OkButton{u"Command1", u"OK", {3960, 3240, 1212, 492}, SystemColour::ButtonFace};
 
@@ -82,7 +89,9 @@ constexpr bool captionsStandOverTheirValues()
     for (std::size_t v = 0; v < CaptionOfField.size(); ++v) {
         const TwipRect &value = Labels[v].rect;
         const TwipRect &caption = Labels[CaptionOfField[v] - 1].rect;
-        auto inColumn = [&](const TwipRect &r) { return r.left < value.left + value.width && value.left < r.left + r.width; };
+        auto inColumn = [&](const TwipRect &r) {
+            return r.left < value.left + value.width && value.left < r.left + r.width;
+        };
         if (!inColumn(caption) || caption.top >= value.top)
             return false;
         for (const LabelDesign &other : Labels)

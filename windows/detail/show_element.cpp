@@ -1,10 +1,10 @@
 // ShowElement: the single detail window, then the element's title and its 21 values, each exactly as stored.
-#include "show_element.h"
+#include "detail/show_element.h"
 
-#include "design_label.h"
-#include "element_record.h"
-#include "form2.h"
-#include "single_window.h"
+#include "common/design_label.h"
+#include "common/single_window.h"
+#include "data/element_record.h"
+#include "detail/form2.h"
 
 void ShowElement(const ElementRecord &record)
 {

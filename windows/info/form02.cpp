@@ -1,9 +1,9 @@
 // Building the information window from its design; OK and the close box both unload it.
-#include "form02.h"
+#include "info/form02.h"
 
-#include "design_label.h"
-#include "form02_design.h"
-#include "placement.h"
+#include "common/design_label.h"
+#include "common/placement.h"
+#include "info/form02_design.h"
 
 Form02::Form02() : DesignWindow(form02::Window)
 {

@@ -1,7 +1,7 @@
 // Form02, the information window: the About text or the author note, and an OK button.
 #pragma once
 
-#include "design_window.h"
+#include "common/design_window.h"
 
 class DesignLabel;
 

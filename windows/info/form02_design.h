@@ -1,18 +1,22 @@
 // The information window as designed, in twips.
 #pragma once
 
-#include "design_button.h"
-#include "design_label.h"
-#include "design_window.h"
+#include "common/design_button.h"
+#include "common/design_label.h"
+#include "common/design_window.h"
 
 namespace form02 {
 
 // Opened from the Help menu to be read and dismissed: it takes the focus, so that Space or Return presses its OK.
-inline constexpr WindowDesign Window{u"Form02", u"Πληροφορίες για το πρόγραμμα ( Πλαστόνιος)", {0, 0, 5655, 4440},
-                                     {"Arial", 12}, SystemColour::HighlightedText, FocusOnShow::MovesToTheWindow};
+inline constexpr WindowDesign Window{u"Form02",
+                                     u"Πληροφορίες για το πρόγραμμα ( Πλαστόνιος)",
+                                     {0, 0, 5655, 4440},
+                                     {"Arial", 12},
+                                     SystemColour::HighlightedText,
+                                     FocusOnShow::MovesToTheWindow};
 
-inline constexpr LabelDesign Label1{u"Label1", u"Label1", {360, 120, 4932, 3852}, {"Arial", 10.5},
-                                    SystemColour::HighlightedText, Qt::AlignLeft};
+inline constexpr LabelDesign Label1{
+    u"Label1", u"Label1", {360, 120, 4932, 3852}, {"Arial", 10.5}, SystemColour::HighlightedText, Qt::AlignLeft};
 inline constexpr DesignColour TextColour = DesignColour::fixed(0, 0, 0);
 
 // The caption is the Greek capitals omicron and kappa, not the Latin O and K.

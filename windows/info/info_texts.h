@@ -1,7 +1,7 @@
 // The two texts of the information window: how to use the program, and who made it.
 #pragma once
 
-#include "author.h"
+#include "common/author.h"
 
 #include <QString>
 

@@ -1,10 +1,10 @@
 // The two Help commands: the single information window, then its text.
-#include "show_information.h"
+#include "info/show_information.h"
 
-#include "design_label.h"
-#include "form02.h"
-#include "info_texts.h"
-#include "single_window.h"
+#include "common/design_label.h"
+#include "common/single_window.h"
+#include "info/form02.h"
+#include "info/info_texts.h"
 
 namespace {
 

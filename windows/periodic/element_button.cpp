@@ -1,8 +1,8 @@
 // An element button takes its caption, place, colour and font from the grid's design table, its accessible name from
 // the element's name and number, and shows its tooltip to the keyboard too.
-#include "element_button.h"
+#include "periodic/element_button.h"
 
-#include "form1_design.h"
+#include "periodic/form1_design.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>

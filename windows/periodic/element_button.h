@@ -2,7 +2,7 @@
 // it shows beside itself when the keyboard reaches it as when the pointer rests on it.
 #pragma once
 
-#include "design_button.h"
+#include "common/design_button.h"
 
 namespace form1 {
 struct ElementButtonDesign;

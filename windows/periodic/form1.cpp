@@ -1,16 +1,16 @@
 // Building the periodic-table window from its design tables, wiring each element button to ShowElement and the menus
 // to their commands.
-#include "form1.h"
+#include "periodic/form1.h"
 
-#include "author.h"
-#include "design_label.h"
-#include "element_button.h"
-#include "element_table.h"
-#include "form1_design.h"
-#include "placement.h"
-#include "show_element.h"
-#include "show_information.h"
-#include "window_icon.h"
+#include "common/author.h"
+#include "common/design_label.h"
+#include "common/placement.h"
+#include "common/window_icon.h"
+#include "data/element_table.h"
+#include "detail/show_element.h"
+#include "info/show_information.h"
+#include "periodic/element_button.h"
+#include "periodic/form1_design.h"
 
 #include <QCoreApplication>
 #include <QMenuBar>

@@ -1,7 +1,7 @@
 // The periodic-table window as designed: frame, headings, legend, line and the 118 element buttons, in twips.
 #pragma once
 
-#include "design_label.h"
+#include "common/design_label.h"
 
 #include <algorithm>
 #include <array>
@@ -10,34 +10,32 @@ namespace form1 {
 
 enum class ElementCategory { Metal, Nonmetal, Metalloid, Undiscovered };
 
+// By category, in the order above: magenta, yellow, light cyan and green.
+inline constexpr std::array<DesignColour, 4> CategoryColours{
+    DesignColour::fixed(255, 0, 255),
+    DesignColour::fixed(255, 255, 0),
+    DesignColour::fixed(192, 255, 255),
+    DesignColour::fixed(0, 255, 0),
+};
+
 constexpr DesignColour backColour(ElementCategory category)
 {
-    switch (category) {
-    case ElementCategory::Metal:
-        return DesignColour::fixed(255, 0, 255);
-    case ElementCategory::Nonmetal:
-        return DesignColour::fixed(255, 255, 0);
-    case ElementCategory::Metalloid:
-        return DesignColour::fixed(192, 255, 255);
-    case ElementCategory::Undiscovered:
-        return DesignColour::fixed(0, 255, 0);
-    }
-    return {};
+    return CategoryColours[std::size_t(category)];
 }
 
+// The captions of the element buttons: most in Arial 9.75 bold; hydrogen, lithium, beryllium, sodium and magnesium
+// regular; the lanthanides and actinides in Arial 10.5.
 enum class ButtonFont { Regular, SeparateRows, Bold };
+
+inline constexpr std::array<DesignFont, 3> ButtonFonts{
+    DesignFont{"Arial", 9.75},
+    DesignFont{"Arial", 10.5},
+    DesignFont{"Arial", 9.75, true},
+};
 
 constexpr DesignFont designFont(ButtonFont font)
 {
-    switch (font) {
-    case ButtonFont::Regular:
-        return {"Arial", 9.75};
-    case ButtonFont::SeparateRows:
-        return {"Arial", 10.5};
-    case ButtonFont::Bold:
-        return {"Arial", 9.75, true};
-    }
-    return {};
+    return ButtonFonts[std::size_t(font)];
 }
 
 struct TwipPoint {
@@ -182,7 +180,7 @@ inline constexpr std::array<ElementButtonDesign, 118> ElementButtons{{
 
 // The title ends with the author's contact address.
 inline constexpr std::u16string_view TitleBeforeAddress = u"ΠΕΡΙΟΔΙΚΟΣ  ΠΙΝΑΚΑΣ  Πλαστόνιος (Χημικός)  ";
-inline constexpr int ClientWidth = 9810;   // below the menu bar, when the window is restored
+inline constexpr int ClientWidth = 9810; // below the menu bar, when the window is restored
 inline constexpr int ClientHeight = 7710;
 inline constexpr DesignFont WindowFont{"Arial", 12};
 inline constexpr DesignColour BackColour = DesignColour::fixed(0, 255, 125);
@@ -196,6 +194,8 @@ inline constexpr DesignFont LegendFont{"MS Sans Serif", 8.25};
 // Label1 is the heading; Label2, 3 and 5 the asterisks beside lutetium and lawrencium; Label4 and 6 the titles of
 // the separate rows; Label7 to 25 the group headings, old name over number; Label26 to 28 the colour legend.
 inline constexpr int RecolouredLabelCount = 25; // Label1..Label25 take the window's colour on load
+// One row a label, as designed; clang-format would break the rows that run past 120 columns.
+// clang-format off
 inline constexpr std::array<LabelDesign, 28> Labels{{
     {u"Label1", u"ΠΕΡΙΟΔΙΚΟΣ     ΠΙΝΑΚΑΣ", {1560, 240, 4092, 492}, HeadingFont, SystemColour::Desktop, Qt::AlignLeft},
     {u"Label2", u"*", {1200, 3600, 132, 612}, AsteriskFont, SystemColour::ButtonHighlight, Qt::AlignLeft},
@@ -226,6 +226,7 @@ inline constexpr std::array<LabelDesign, 28> Labels{{
     {u"Label27", u"Αμέταλλα", {2520, 840, 1452, 252}, LegendFont, backColour(ElementCategory::Nonmetal), Qt::AlignHCenter},
     {u"Label28", u"Επαμφοτερίζοντα ", {3960, 840, 2052, 252}, LegendFont, backColour(ElementCategory::Metalloid), Qt::AlignHCenter},
 }};
+// clang-format on
 
 // Line1 runs under the shared heading of groups 8 to 10, from (3960, 1920) to (5040, 1920), 2 pixels wide.
 struct LineDesign {
@@ -241,7 +242,8 @@ inline constexpr LineDesign Line1{u"Line1", 3960, 5040, 1920, 2, SystemColour::W
 
 static_assert(std::ranges::all_of(Labels, isFilled), "every label row is filled and named");
 // A button row left out would stand at the window's corner, where no element stands.
-static_assert(std::ranges::all_of(ElementButtons, [](const ElementButtonDesign &b) { return b.place.left > 0 && b.place.top > 0; }),
+static_assert(std::ranges::all_of(ElementButtons,
+                                  [](const ElementButtonDesign &b) { return b.place.left > 0 && b.place.top > 0; }),
               "every element button row is filled");
 
 } // namespace form1
