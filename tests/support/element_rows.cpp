@@ -50,3 +50,32 @@ void addElementButtonRows()
     for (int n = 1; n <= ElementCount; ++n)
         QTest::addRow("Command%d", n) << n;
 }
+
+// Typed in as the detail window shows them, every blank included: an independent copy to check the window against.
+QString fieldCaption(int f)
+{
+    static const QString captions[FieldCount] = {
+        u"Έτος ανακάλυψης"_s,
+        u"Φυσική κατάσταση"_s,
+        u"Σχετική ατομική μάζα (u)"_s,
+        u"Ατομικός Αριθμός  (Ζ)"_s,
+        u"Μαζικός αριθμός (A)  φυσικών σταθερών  ισοτόπων"_s,
+        u"Κατανομή ηλεκτρονίων σε στοιβάδες"_s,
+        u"Κατανομή ηλεκτρονίων σε υποστοιβάδες"_s,
+        u"Σημείο τήξης (C)"_s,
+        u"Σημείο βρασμού  (C)"_s,
+        u"Πυκνότητα  (g/mL)"_s,
+        u"Ατομική ακτίνα (A)"_s,
+        u"Ενθαλπία εξαέρωσης (kJ/mol)"_s,
+        u"Ενθαλπία Τήξης  (kJ/mol)"_s,
+        u"Δυναμικό ιονισμού (1,  2, 3) (eV)"_s,
+        u"Ηλεκτραρνητικότητα κατά Pauling"_s,
+        u"Ειδική θερμότητα  (J/g*K)"_s,
+        u"Ηλεκτρική αγωγιμότητα (1/Ω*cm)"_s,
+        u" Θερμική αγωγιμότητα  (W/cm*K)"_s,
+        u" Αριθμοί οξείδωσης"_s,
+        u"Ομοιοπολική  ακτίνα  (A)"_s,
+        u"Ηλεκτρονιοσυγγένια (kJ/mol)"_s,
+    };
+    return captions[f - 1];
+}

@@ -19,6 +19,9 @@ bool isUndiscovered(int atomicNumber);
 // How test output names an element: its symbol as its title gives it ("Ag"), or the number of an undiscovered place.
 QByteArray elementTag(int atomicNumber);
 
+// The caption the detail window shows over field f (1..21).
+QString fieldCaption(int f);
+
 // The column "n" and one row per element, in atomic-number order, each tagged as elementTag() names it.
 void addElementRows();
 

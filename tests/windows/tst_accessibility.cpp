@@ -42,30 +42,6 @@ QString readText(QAccessibleInterface *iface)
     return text ? text->text(0, text->characterCount()) : u"(no text interface)"_s;
 }
 
-// The captions of the detail window's fields 1..21 as the window shows them.
-const QString Captions[FieldCount + 1] = {{},
-                                          u"Έτος ανακάλυψης"_s,
-                                          u"Φυσική κατάσταση"_s,
-                                          u"Σχετική ατομική μάζα (u)"_s,
-                                          u"Ατομικός Αριθμός  (Ζ)"_s,
-                                          u"Μαζικός αριθμός (A)  φυσικών σταθερών  ισοτόπων"_s,
-                                          u"Κατανομή ηλεκτρονίων σε στοιβάδες"_s,
-                                          u"Κατανομή ηλεκτρονίων σε υποστοιβάδες"_s,
-                                          u"Σημείο τήξης (C)"_s,
-                                          u"Σημείο βρασμού  (C)"_s,
-                                          u"Πυκνότητα  (g/mL)"_s,
-                                          u"Ατομική ακτίνα (A)"_s,
-                                          u"Ενθαλπία εξαέρωσης (kJ/mol)"_s,
-                                          u"Ενθαλπία Τήξης  (kJ/mol)"_s,
-                                          u"Δυναμικό ιονισμού (1,  2, 3) (eV)"_s,
-                                          u"Ηλεκτραρνητικότητα κατά Pauling"_s,
-                                          u"Ειδική θερμότητα  (J/g*K)"_s,
-                                          u"Ηλεκτρική αγωγιμότητα (1/Ω*cm)"_s,
-                                          u"Θερμική αγωγιμότητα  (W/cm*K)"_s,
-                                          u"Αριθμοί οξείδωσης"_s,
-                                          u"Ομοιοπολική  ακτίνα  (A)"_s,
-                                          u"Ηλεκτρονιοσυγγένια (kJ/mol)"_s};
-
 // How a control of the controls test is reached.
 enum class Opened { Nothing, Element, AboutText, AuthorNote };
 
@@ -191,15 +167,15 @@ void TestAccessibility::detailValues()
     QVERIFY(label);
     QCOMPARE(label->role(), QAccessible::StaticText);
     QVERIFY(label->state().readOnly);
-    QCOMPARE(label->text(QAccessible::Name), Captions[f]);
+    QCOMPARE(label->text(QAccessible::Name), fieldCaption(f).trimmed());
     QCOMPARE(label->text(QAccessible::Value), value);
     QCOMPARE(readText(label), value);
 
     const auto labelledBy = label->relations(QAccessible::Label);
     QCOMPARE(labelledBy.size(), 1);
     QAccessibleInterface *caption = labelledBy.first().first;
-    QCOMPARE(caption->text(QAccessible::Name), Captions[f]);
-    QCOMPARE(readText(caption), Captions[f]);
+    QCOMPARE(caption->text(QAccessible::Name), fieldCaption(f).trimmed());
+    QCOMPARE(readText(caption), fieldCaption(f).trimmed());
     QCOMPARE(caption->text(QAccessible::Value), QString());
     const auto labels = caption->relations(QAccessible::Labelled);
     QCOMPARE(labels.size(), 1);

@@ -132,30 +132,8 @@ void TestDetailWindow::captionsAboveValues_data()
 {
     QTest::addColumn<int>("n");
     QTest::addColumn<QString>("caption");
-    const QString captions[22] = {{},
-                                  u"Έτος ανακάλυψης"_s,
-                                  u"Φυσική κατάσταση"_s,
-                                  u"Σχετική ατομική μάζα (u)"_s,
-                                  u"Ατομικός Αριθμός  (Ζ)"_s,
-                                  u"Μαζικός αριθμός (A)  φυσικών σταθερών  ισοτόπων"_s,
-                                  u"Κατανομή ηλεκτρονίων σε στοιβάδες"_s,
-                                  u"Κατανομή ηλεκτρονίων σε υποστοιβάδες"_s,
-                                  u"Σημείο τήξης (C)"_s,
-                                  u"Σημείο βρασμού  (C)"_s,
-                                  u"Πυκνότητα  (g/mL)"_s,
-                                  u"Ατομική ακτίνα (A)"_s,
-                                  u"Ενθαλπία εξαέρωσης (kJ/mol)"_s,
-                                  u"Ενθαλπία Τήξης  (kJ/mol)"_s,
-                                  u"Δυναμικό ιονισμού (1,  2, 3) (eV)"_s,
-                                  u"Ηλεκτραρνητικότητα κατά Pauling"_s,
-                                  u"Ειδική θερμότητα  (J/g*K)"_s,
-                                  u"Ηλεκτρική αγωγιμότητα (1/Ω*cm)"_s,
-                                  u" Θερμική αγωγιμότητα  (W/cm*K)"_s,
-                                  u" Αριθμοί οξείδωσης"_s,
-                                  u"Ομοιοπολική  ακτίνα  (A)"_s,
-                                  u"Ηλεκτρονιοσυγγένια (kJ/mol)"_s};
     for (int n = 1; n <= FieldCount; ++n)
-        QTest::newRow(RecordMembers[n].name.data()) << n << captions[n];
+        QTest::newRow(RecordMembers[n].name.data()) << n << fieldCaption(n);
 }
 
 // Each value stands under its caption in one of two columns, in the fonts and colours of its kind.
