@@ -4,12 +4,15 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <QtMath>
 
 #include <xcb/xcb.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <memory>
+#include <string_view>
 #include <thread>
 
 namespace {
