@@ -67,6 +67,8 @@ launch=$top/build-bench-probe/bench-launch
 
 # Xvfb + openbox and the helpers to find the element buttons on the screen (start_desktop, wait_for, element_point).
 source "$top/tests/x11/session.sh"
+# The buttons' places come from the program's design tables, printed by its dump_controls tool.
+export DUMP_CONTROLS=$top/build-bench/tools/dump_controls
 work=$(mktemp -d /tmp/bench.XXXXXX)
 runtime=$(mktemp -d)
 chmod 700 "$runtime"
