@@ -31,10 +31,7 @@ use_program() { # what, Qt's line or '', env arguments...
     shift 2
     echo "== $what"
     start_program "$@"
-    MAIN=$(window_named 'ΠΕΡΙΟΔΙΚΟΣ')
-    wait_for 10 is_maximized "$MAIN" || fail "$what: the periodic table did not open maximized"
-    wait_for 10 grid_shown "$MAIN" || fail "$what: the periodic table's buttons did not show"
-    find_grid "$MAIN"
+    wait_for_periodic_table "$what"
     click_element 47
     window_named 'Άργυρος' >/dev/null
     choose_menu_item "$MAIN" 1 1 1

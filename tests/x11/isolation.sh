@@ -15,10 +15,7 @@ tracer=$!
 x11_pids+=("$tracer")
 wait_for 10 pgrep -P "$tracer" >/dev/null || fail "the program did not start under strace"
 app_pid=$(pgrep -P "$tracer")
-MAIN=$(window_named 'ΠΕΡΙΟΔΙΚΟΣ')
-wait_for 10 is_maximized "$MAIN" || fail "the periodic table did not open maximized"
-wait_for 10 grid_shown "$MAIN" || fail "the periodic table's buttons did not show"
-find_grid "$MAIN"
+wait_for_periodic_table
 click_element 29
 window_named 'Χαλκός' >/dev/null
 choose_menu_item "$MAIN" 2 1 2

@@ -5,7 +5,7 @@
 # resident memory has grown by less than 10 MiB.
 #
 # MONKEY_EVENTS sets the storm's length (default 1000), MONKEY_SEED its seed. CTest gives fixed seeds, so that a red
-# run replays exactly; without one (an exploratory run, such as the benchmark's) the seed comes from the clock. The
+# run replays exactly: every random draw is made whatever the screen shows at the time; without one (an exploratory run, such as the benchmark's) the seed comes from the clock. The
 # seed is printed first, and again with any failure.
 source "$(dirname "$0")/session.sh"
 PROGRAM=$1
@@ -150,15 +150,17 @@ for ((i = 1; i <= events; i++)); do
             last_event="$i: Help menu"
             client_geometry "$MAIN"
             safe_click $((X + 100)) $((Y + 10))
+            # Drawn before looking at the screen, so that the seed alone decides the events that follow.
+            escape=$((RANDOM % 3 == 0)) item=$((RANDOM % 2))
             # The menu opens unless the click closed one that was open already.
             wait_for 1 popup_window >/dev/null || true
-            if [ $((RANDOM % 3)) -eq 0 ]; then
+            if [ "$escape" = 1 ]; then
                 xdotool key Escape
             else
                 popup=$(popup_window || true)
                 if [ -n "$popup" ]; then
                     client_geometry "$popup"
-                    safe_click $((X + WIDTH / 2)) $((Y + HEIGHT * (RANDOM % 2 * 2 + 1) / 4))
+                    safe_click $((X + WIDTH / 2)) $((Y + HEIGHT * (item * 2 + 1) / 4))
                 fi
             fi
         fi
@@ -186,8 +188,9 @@ for ((i = 1; i <= events; i++)); do
         ask_window_manager shown windowactivate "$MAIN"
     else
         last_event="$i: move the detail window"
+        x=$((RANDOM % 700)) y=$((RANDOM % 600))
         id=$(detail_windows | head -n 1)
-        [ -n "$id" ] && xdotool windowmove "$id" $((RANDOM % 700)) $((RANDOM % 600)) 2>/dev/null
+        [ -n "$id" ] && xdotool windowmove "$id" "$x" "$y" 2>/dev/null
     fi
     true
 done

@@ -254,9 +254,16 @@ choose_menu_item() {
 start_on_periodic_table() {
     start_desktop
     start_program
+    wait_for_periodic_table
+}
+
+# Waits for the program's main window, maximized with its buttons showing; sets MAIN and the grid origin. A message
+# prefix, if given, says which start failed.
+wait_for_periodic_table() {
+    local what=${1:+$1: }
     MAIN=$(window_named 'ΠΕΡΙΟΔΙΚΟΣ')
-    wait_for 10 is_maximized "$MAIN" || fail "the periodic table did not open maximized"
-    wait_for 10 grid_shown "$MAIN" || fail "the periodic table's buttons did not show"
+    wait_for 10 is_maximized "$MAIN" || fail "${what}the periodic table did not open maximized"
+    wait_for 10 grid_shown "$MAIN" || fail "${what}the periodic table's buttons did not show"
     find_grid "$MAIN"
 }
 

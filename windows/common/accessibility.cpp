@@ -39,13 +39,11 @@ QString spokenText(const DesignLabel &label)
     QString spoken;
     bool raised = false;
     for (QChar c : shown) {
-        const QChar digitOrMinus = superscript::shownFor(c.unicode());
-        const bool code = digitOrMinus != c;
+        const bool code = superscript::isCode(c.unicode());
         if (code && !raised && !spoken.isEmpty() && spoken.back().isDigit())
             spoken += u'^';
-        if (code)
-            c = digitOrMinus.digitValue() >= 0 ? QChar(u'0' + digitOrMinus.digitValue()) : QChar(u'-');
-        spoken += c;
+        const char16_t plain = superscript::plainFor(c.unicode());
+        spoken += plain == u'\u2212' ? u'-' : plain;
         raised = code;
     }
     return spoken.trimmed();
