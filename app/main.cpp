@@ -1,5 +1,6 @@
 // Starts the program on the periodic-table window, maximized.
 #include "common/accessibility.h"
+#include "common/design_window.h"
 #include "periodic/form1.h"
 
 #include <QApplication>
@@ -14,5 +15,7 @@ int main(int argc, char *argv[])
     installAccessibility();
     Form1 window;
     window.showMaximized();
-    return app.exec();
+    const int status = QApplication::exec();
+    releaseWindows();
+    return status;
 }

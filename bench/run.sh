@@ -54,7 +54,7 @@ build() { # source dir, build dir, targets...
     output=$(cmake --build "$dir" -j"$jobs" --target "$@" 2>&1) || { echo "$output" >&2; exit 1; }
 }
 say "building the program (Release, build-bench), the baseline (build-baseline) and the probe (build-bench-probe)"
-build "$top" "$top/build-bench" periodictable dump_controls
+build "$top" "$top/build-bench" periodictable dump_controls bench_windows
 build "$bench/baseline" "$top/build-baseline" periodic-table-baseline
 build "$bench/probe" "$top/build-bench-probe" benchprobe bench-launch
 
@@ -349,6 +349,10 @@ else
     echo "FAIL  the element table has a dynamic initialiser: $(echo $element_initialiser)"
     failures=$((failures + 1))
 fi
+echo
+say "building and filling the windows, offscreen (QTest benchmarks, bench_windows)"
+QT_QPA_PLATFORM=offscreen "$top/build-bench/bench/bench_windows" | grep -E '^(RESULT|PASS|FAIL|Totals)|msecs|per iteration' ||
+    { echo "FAIL  bench_windows"; failures=$((failures + 1)); }
 echo
 say "benchmark took $((SECONDS - started)) s"
 

@@ -64,8 +64,8 @@ inline constexpr std::array<RecordMember, FieldCount + 1> RecordMembers{{
     {"ElectronAffinity", &ElementRecord::ElectronAffinity},
 }};
 
-// Field n (1..21) of a record; n = 0 gives the title.
+// Field n (1..21) of a record; n = 0 gives the title; any other n throws std::out_of_range, in every build.
 constexpr std::u16string_view field(const ElementRecord &record, int n)
 {
-    return record.*RecordMembers[n].text;
+    return record.*RecordMembers.at(std::size_t(n)).text;
 }

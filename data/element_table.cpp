@@ -5,7 +5,6 @@
 #include "data/element_rows_57_118.h"
 
 #include <algorithm>
-#include <cassert>
 
 namespace {
 
@@ -32,8 +31,8 @@ static_assert(ElementTable[ElementCount - 1].AtomicNumber == u"118");
 
 } // namespace
 
+// Checked in every build: a number outside 1..118 throws std::out_of_range rather than reading past the table.
 const ElementRecord &element(int atomicNumber)
 {
-    assert(atomicNumber >= 1 && atomicNumber <= ElementCount);
-    return ElementTable[atomicNumber - 1];
+    return ElementTable.at(std::size_t(atomicNumber - 1));
 }

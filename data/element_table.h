@@ -5,5 +5,6 @@
 
 inline constexpr int ElementCount = 118;
 
-// Row N of the table, for atomic number N from 1 to 118 (115 and 117 are the undiscovered places).
+// Row N of the table, for atomic number N from 1 to 118 (115 and 117 are the undiscovered places); any other number
+// throws std::out_of_range, in every build.
 const ElementRecord &element(int atomicNumber);

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <stdexcept>
 
 #include <iconv.h>
 
@@ -334,6 +335,8 @@ private slots:
     void superscriptTotals();
     void textsHoldingCodes_data();
     void textsHoldingCodes();
+    void outsideTheTable_data();
+    void outsideTheTable();
 };
 
 void TestElementTable::titles_data()
@@ -629,6 +632,25 @@ void TestElementTable::textsHoldingCodes()
     QVERIFY2(
         holding.size() == count,
         qPrintable(u"%1 texts where the design has %2: %3"_s.arg(holding.size()).arg(count).arg(holding.join(u' '))));
+}
+
+// A number outside the table is refused in every build, not read past its ends.
+void TestElementTable::outsideTheTable_data()
+{
+    QTest::addColumn<int>("atomicNumber");
+    QTest::addColumn<int>("fieldNumber");
+    QTest::addRow("element 0") << 0 << 1;
+    QTest::addRow("element 119") << 119 << 1;
+    QTest::addRow("element -1") << -1 << 1;
+    QTest::addRow("field -1") << 1 << -1;
+    QTest::addRow("field 22") << 1 << 22;
+}
+
+void TestElementTable::outsideTheTable()
+{
+    QFETCH(int, atomicNumber);
+    QFETCH(int, fieldNumber);
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, field(element(atomicNumber), fieldNumber));
 }
 
 QTEST_GUILESS_MAIN(TestElementTable)

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QPointer>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
@@ -60,6 +61,8 @@ private slots:
     void broughtBackFromMinimized_data();
     void broughtBackFromMinimized();
     void focusMovesWhenDesignedTo();
+    void keyboardHandedBackOnceAfterRestore();
+    void releasedAtTheEnd();
     void frameCentredAndTitleOnScreen_data();
     void frameCentredAndTitleOnScreen();
 
@@ -148,6 +151,47 @@ void TestDesignWindow::focusMovesWhenDesignedTo()
     QTRY_COMPARE(QApplication::activeWindow(), m_main.get());
     shownSingleWindow<ActiveProbe>();
     QTRY_COMPARE(QApplication::activeWindow(), &active);
+}
+
+// A restored window that keeps the focus where the user works gives the keyboard back when the window manager
+// activates it after mapping it again, later than the restore; once only, so that the user can still activate it.
+void TestDesignWindow::keyboardHandedBackOnceAfterRestore()
+{
+    QuietProbe &window = shownSingleWindow<QuietProbe>();
+    m_main->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), m_main.get());
+    window.setWindowState(window.windowState() | Qt::WindowMinimized);
+    shownSingleWindow<QuietProbe>();
+    QVERIFY(!window.isMinimized());
+    // The window manager's activation of the mapped window: the window has the keyboard for a moment.
+    QSignalSpy focusMoves(qApp, &QGuiApplication::focusWindowChanged);
+    window.activateWindow();
+    QTRY_VERIFY(focusMoves.contains(QVariantList{QVariant::fromValue(window.windowHandle())}));
+    QTRY_COMPARE(QApplication::activeWindow(), m_main.get());
+    // The user's own activation, later, stays.
+    focusMoves.clear();
+    window.activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), &window);
+    QTRY_VERIFY(!focusMoves.isEmpty());
+    QCoreApplication::processEvents();
+    QCOMPARE(QApplication::activeWindow(), &window);
+}
+
+// At the end of the run the windows still open and the icon they share go before the application object.
+void TestDesignWindow::releasedAtTheEnd()
+{
+    QPointer<QuietProbe> quiet = &shownSingleWindow<QuietProbe>();
+    QPointer<ActiveProbe> active = &shownSingleWindow<ActiveProbe>();
+    // The shared icon is the application object's child.
+    const qsizetype childrenBefore = qApp->children().size();
+    releaseWindows();
+    QVERIFY(quiet.isNull());
+    QVERIFY(active.isNull());
+    QCOMPARE(qApp->children().size(), childrenBefore - 1);
+    QVERIFY(probes<QuietProbe>().isEmpty());
+    // A window asked for afterwards is a new one, with its icon.
+    QuietProbe &next = shownSingleWindow<QuietProbe>();
+    QVERIFY(!next.windowIcon().isNull());
 }
 
 void TestDesignWindow::frameCentredAndTitleOnScreen_data()

@@ -179,22 +179,69 @@ void TestPeriodicFrame::title()
 
 void TestPeriodicFrame::labelsShowTheirDesign_data()
 {
-    addLabelRows();
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<double>("points");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("leftAligned");
+    // As designed, written out here apart from the window's table: heading, asterisks and row titles at the left,
+    // the group headings in the window's font (Arial 12), the legend in MS Sans Serif 8.25, all centred.
+    struct Row {
+        const char *name;
+        const char16_t *caption;
+        double points;
+        bool bold;
+        bool left;
+    };
+    const Row rows[] = {
+        {"Label1", u"ΠΕΡΙΟΔΙΚΟΣ     ΠΙΝΑΚΑΣ", 16.5, false, true},
+        {"Label2", u"*", 9.75, true, true},
+        {"Label3", u"*", 9.75, true, true},
+        {"Label4", u"*Λανθανίδες:", 13.5, false, true},
+        {"Label5", u"*", 9.75, true, true},
+        {"Label6", u"** Ακτινίδες:", 13.5, false, true},
+        {"Label7", u" IA 1", 12, false, false},
+        {"Label8", u" IIA 2", 12, false, false},
+        {"Label9", u" IIIB 3", 12, false, false},
+        {"Label10", u"IVB 4", 12, false, false},
+        {"Label11", u" VB 5", 12, false, false},
+        {"Label12", u"VIB 6", 12, false, false},
+        {"Label13", u"VIIB 7", 12, false, false},
+        {"Label14", u"8", 12, false, false},
+        {"Label15", u"9", 12, false, false},
+        {"Label16", u"10", 12, false, false},
+        {"Label17", u" IB 11", 12, false, false},
+        {"Label18", u" IIB 12", 12, false, false},
+        {"Label19", u"IIIA 13", 12, false, false},
+        {"Label20", u"IV 14", 12, false, false},
+        {"Label21", u" VA 15", 12, false, false},
+        {"Label22", u" VI 16", 12, false, false},
+        {"Label23", u"VII 17", 12, false, false},
+        {"Label24", u"VIII 18", 12, false, false},
+        {"Label25", u"VIIIB", 12, false, false},
+        {"Label26", u"Μέταλλα", 8.25, false, false},
+        {"Label27", u"Αμέταλλα", 8.25, false, false},
+        {"Label28", u"Επαμφοτερίζοντα ", 8.25, false, false},
+    };
+    for (const Row &r : rows)
+        QTest::newRow(r.name) << QString::fromUtf16(r.caption) << r.points << r.bold << r.left;
 }
 
-// Every label of the design table is there, with its caption to the blank, its size of the face with Arial's metrics
-// and Greek glyphs, and its alignment.
+// Every label is there, with its caption to the blank, its size of the face with Arial's metrics and Greek glyphs,
+// and its alignment; and there are no others.
 void TestPeriodicFrame::labelsShowTheirDesign()
 {
-    QFETCH(int, row);
-    const LabelDesign &design = form1::Labels[row];
-    const DesignLabel *l = label(qs(design.name));
+    QFETCH(QString, caption);
+    QFETCH(double, points);
+    QFETCH(bool, bold);
+    QFETCH(bool, leftAligned);
+    const DesignLabel *l = label(QString::fromLatin1(QTest::currentDataTag()));
     QVERIFY(l);
-    QCOMPARE(l->text(), qs(design.caption));
+    QCOMPARE(l->text(), caption);
     QCOMPARE(QFontInfo(l->font()).family(), u"Liberation Sans"_s);
-    QCOMPARE(l->font().pointSizeF(), design.font.points);
-    QCOMPARE(l->font().bold(), design.font.bold);
-    QCOMPARE(l->alignment() & Qt::AlignHorizontal_Mask, design.alignment);
+    QCOMPARE(l->font().pointSizeF(), points);
+    QCOMPARE(l->font().bold(), bold);
+    QCOMPARE(l->alignment() & Qt::AlignHorizontal_Mask, leftAligned ? Qt::AlignLeft : Qt::AlignHCenter);
+    QCOMPARE(m_window->findChildren<DesignLabel *>().size(), 28);
 }
 
 // The heading reads as the title begins, on one line from the label's left edge; the five blanks between its words

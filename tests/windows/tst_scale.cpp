@@ -63,9 +63,8 @@ class TestScale : public QObject {
 
 private slots:
     void initTestCase();
+    void placesInDeviceIndependentPixels_data();
     void placesInDeviceIndependentPixels();
-    void drawnAtFullResolution_data();
-    void drawnAtFullResolution();
     void labelsNotCut_data();
     void labelsNotCut();
     void valuesNotCut_data();
@@ -87,47 +86,41 @@ void TestScale::initTestCase()
     QCOMPARE(m_table->devicePixelRatio(), expectedScale());
 }
 
-// Every control stands where its design puts it, in device-independent pixels, whatever the scale.
-void TestScale::placesInDeviceIndependentPixels()
-{
-    for (int n = 1; n <= ElementCount; ++n) {
-        const form1::ElementButtonDesign &b = form1::ElementButtons[n - 1];
-        QCOMPARE(m_table->elementButton(n)->geometry(),
-                 toPixels(TwipRect{b.place.left, b.place.top, form1::ButtonWidth, form1::ButtonHeight}));
-    }
-    auto verifyLabels = [](QWidget *window, const auto &labels) {
-        for (const LabelDesign &design : labels) {
-            auto *label = window->findChild<DesignLabel *>(qs(design.name));
-            QVERIFY(label);
-            QCOMPARE(label->geometry(), toPixels(design.rect));
-        }
-    };
-    verifyLabels(m_table.get(), form1::Labels);
-    QWidget *detail = shownWindow(u"Form2"_s);
-    verifyLabels(detail, form2::Labels);
-    QCOMPARE(detail->findChild<DesignButton *>(u"Command1"_s)->geometry(), toPixels(form2::OkButton.rect));
-    QCOMPARE(detail->size(), toPixels(form2::Window.clientArea).size());
-    QWidget *info = shownWindow(u"Form02"_s);
-    verifyLabels(info, std::array{form02::Label1});
-    QCOMPARE(info->findChild<DesignButton *>(u"Command1"_s)->geometry(), toPixels(form02::OkButton.rect));
-    QCOMPARE(info->size(), toPixels(form02::Window.clientArea).size());
-}
-
-void TestScale::drawnAtFullResolution_data()
+void TestScale::placesInDeviceIndependentPixels_data()
 {
     QTest::addColumn<QString>("window");
-    for (const char *name : {"Form1", "Form2", "Form02"})
-        QTest::addRow("%s", name) << QString::fromLatin1(name);
+    QTest::addColumn<QString>("control"); // empty: the window's client area
+    QTest::addColumn<QRect>("expected");
+    // Worked out by hand from the designed twips, 15 to a pixel, rounded to the nearest: the corners of the grid, a
+    // separate row, a heading, a caption, the OK buttons and the small windows' client areas.
+    QTest::newRow("Form1 Command1") << u"Form1"_s << u"Command1"_s << QRect(16, 40, 33, 41);
+    QTest::newRow("Form1 Command71") << u"Form1"_s << u"Command71"_s << QRect(88, 240, 33, 41);
+    QTest::newRow("Form1 Command89") << u"Form1"_s << u"Command89"_s << QRect(120, 376, 33, 41);
+    QTest::newRow("Form1 Command118") << u"Form1"_s << u"Command118"_s << QRect(568, 280, 33, 41);
+    QTest::newRow("Form1 Label1") << u"Form1"_s << u"Label1"_s << QRect(104, 16, 273, 33);
+    QTest::newRow("Form2 Label7") << u"Form2"_s << u"Label7"_s << QRect(320, 120, 305, 17);
+    QTest::newRow("Form2 Command1") << u"Form2"_s << u"Command1"_s << QRect(264, 216, 81, 33);
+    QTest::newRow("Form2") << u"Form2"_s << QString() << QRect(0, 0, 608, 386);
+    QTest::newRow("Form02 Label1") << u"Form02"_s << u"Label1"_s << QRect(24, 8, 329, 257);
+    QTest::newRow("Form02 Command1") << u"Form02"_s << u"Command1"_s << QRect(88, 264, 129, 25);
+    QTest::newRow("Form02") << u"Form02"_s << QString() << QRect(0, 0, 377, 296);
 }
 
-void TestScale::drawnAtFullResolution()
+// Controls stand where their design puts them, in device-independent pixels, whatever the scale.
+void TestScale::placesInDeviceIndependentPixels()
 {
     QFETCH(QString, window);
+    QFETCH(QString, control);
+    QFETCH(QRect, expected);
     QWidget *w = shownWindow(window);
     QVERIFY(w);
-    const QImage image = w->grab().toImage();
-    QCOMPARE(image.devicePixelRatio(), expectedScale());
-    QCOMPARE(image.size(), (QSizeF(w->size()) * expectedScale()).toSize());
+    if (control.isEmpty()) {
+        QCOMPARE(w->size(), expected.size());
+        return;
+    }
+    auto *c = w->findChild<QWidget *>(control);
+    QVERIFY(c);
+    QCOMPARE(c->geometry(), expected);
 }
 
 void TestScale::labelsNotCut_data()

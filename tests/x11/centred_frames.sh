@@ -37,7 +37,7 @@ window_named 'Υδρογόνο' >/dev/null
 
 # The information window: centred where it first shows, and still there once everything has settled. A window put
 # right after it showed would have been seen in two places.
-choose_menu_item "$MAIN" 2 1 2
+choose_menu_item Βοήθεια "Πληροφορίες για το πρόγραμμα"
 info=$(window_named 'Πληροφορίες για το πρόγραμμα')
 first=$(frame_top_left "$info")
 centred "$info" || fail "the information window's frame stands $(frame_off_centre "$info") off the screen's centre"

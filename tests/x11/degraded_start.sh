@@ -24,7 +24,8 @@ done
 [ "$(FONTCONFIG_FILE=$fonts/one.conf fc-list : family)" = "Liberation Mono" ] ||
     fail "the one-font configuration lists $(FONTCONFIG_FILE=$fonts/one.conf fc-list : family)"
 
-# Starts the program with env's arguments, opens silver, ends it from the File menu, and shows its standard error,
+# Starts the program with env's arguments, opens silver, ends it from the File menu with the keyboard (no
+# accessibility tree names the menus here), and shows its standard error,
 # which may hold a line that Qt reports of the case (an extended regular expression), and nothing else.
 use_program() { # what, Qt's line or '', env arguments...
     local what=$1 qt_line=$2
@@ -34,7 +35,7 @@ use_program() { # what, Qt's line or '', env arguments...
     wait_for_periodic_table "$what"
     click_element 47
     window_named 'Άργυρος' >/dev/null
-    choose_menu_item "$MAIN" 1 1 1
+    choose_with_keys Down Return
     wait_for 10 program_ended || fail "$what: Exit did not end the program"
     wait "$app_pid" || fail "$what: the program exited with status $?"
     echo "standard error: $(wc -l <"$program_err") lines"

@@ -83,7 +83,7 @@ for n in $(seq 1 118); do
         fail "button $n shows '$(xdotool getwindowname "$detail")', not '$expected'"
 done
 [ "$(frame_top_left "$detail")" = "$left $top" ] || fail "the detail window moved"
-[ "$(windows_named 'Δεν έχει ανακαλυφθεί\|(' | wc -l)" -le 2 ] || fail "more than one detail window"
+[ "$(detail_windows | viewable | wc -l)" = 1 ] || fail "$(detail_windows | viewable | wc -l) detail windows show, not one"
 # Each click on the table brings the table forward, and each element the detail window back over it.
 in_front_of "$detail" "$MAIN" || fail "the detail window is behind the table"
 screenshot "$shot"
@@ -99,22 +99,22 @@ detail=$(window_named 'Σίδηρος')
 xdotool windowmove --sync "$detail" 660 560
 
 # Help: the About text, then the author note, in one information window; OK closes it; the close box too.
-choose_menu_item "$MAIN" 2 1 2
+choose_menu_item Βοήθεια "Πληροφορίες για το πρόγραμμα"
 info=$(window_named 'Πληροφορίες για το πρόγραμμα')
-choose_menu_item "$MAIN" 2 2 2
+choose_menu_item Βοήθεια "Ποιος το δημιούργησε"
 [ "$(window_named 'Πληροφορίες για το πρόγραμμα')" = "$info" ] || fail "the author note opened a second window"
 in_front_of "$info" "$MAIN" || fail "the information window is behind the table"
 click_control "$info" Form02 Command1
 wait_for 5 bash -c "! xwininfo -id $info 2>/dev/null | grep -q IsViewable" || fail "OK did not close the information window"
-choose_menu_item "$MAIN" 2 2 2
+choose_menu_item Βοήθεια "Ποιος το δημιούργησε"
 info=$(window_named 'Πληροφορίες για το πρόγραμμα')
 close_window "$info"
 wait_for 5 bash -c "! xwininfo -id $info 2>/dev/null | grep -q IsViewable" || fail "the close box did not close the information window"
 
 # Exit with every window open.
-choose_menu_item "$MAIN" 2 1 2
+choose_menu_item Βοήθεια "Πληροφορίες για το πρόγραμμα"
 window_named 'Πληροφορίες για το πρόγραμμα' >/dev/null
-choose_menu_item "$MAIN" 1 1 1
+choose_menu_item Αρχείο Έξοδος
 wait_for 10 program_ended || fail "Exit did not end the program"
 wait "$app_pid" || fail "the program exited with status $?"
 rm -f "$shot"

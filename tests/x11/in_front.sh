@@ -9,6 +9,10 @@ active_window() {
     xdotool getactivewindow 2>/dev/null
 }
 
+table_active() {
+    [ "$(active_window)" = "$MAIN" ]
+}
+
 is_minimized() {
     xprop -id "$1" _NET_WM_STATE | grep -q HIDDEN
 }
@@ -39,7 +43,8 @@ click_element 24
 detail=$(window_named 'Χρώμιο')
 wait_for 5 in_front_of "$detail" "$MAIN" || fail "the detail window opened behind the table"
 wait_for 5 shows_over_table "$detail" 008200 || fail "the screen does not show the detail window's values"
-[ "$(active_window)" = "$MAIN" ] || fail "the detail window took the keyboard from the table"
+# The window manager may hand the keyboard over a little after the window shows: the table must keep it for good.
+holds_for 1 table_active || fail "the detail window took the keyboard from the table"
 
 # The table in front again; the next element brings the open window back over it, where the user left it.
 xdotool windowmove --sync "$detail" 40 300
@@ -56,7 +61,7 @@ xdotool key Tab space
 wait_for 5 bash -c "[ \"\$(xdotool getwindowname $detail)\" = ' Ήλιο   (He)' ]" || fail "Tab, Space did not open helium"
 xdotool key Tab space
 wait_for 5 bash -c "[ \"\$(xdotool getwindowname $detail)\" = ' Λίθιο   (Li)' ]" || fail "a second Tab, Space did not open lithium"
-[ "$(active_window)" = "$MAIN" ] || fail "the keyboard left the table"
+holds_for 1 table_active || fail "the keyboard left the table"
 in_front_of "$detail" "$MAIN" || fail "the detail window is behind the table"
 
 # Minimized by the user, the window comes back for the next element, still in front and at its place.
@@ -64,10 +69,12 @@ xdotool windowminimize --sync "$detail"
 wait_for 5 is_minimized "$detail" || fail "the detail window did not minimize"
 click_element 6
 wait_for 5 bash -c "! xprop -id $detail _NET_WM_STATE | grep -q HIDDEN" || fail "the minimized detail window stayed minimized"
+wait_for 5 bash -c "xwininfo -id $detail | grep -q IsViewable" || fail "the restored detail window was not mapped"
 wait_for 5 in_front_of "$detail" "$MAIN" || fail "the restored detail window is behind the table"
 [ "$(window_title "$detail")" = " Άνθρακας   (C)" ] || fail "carbon was not shown: '$(window_title "$detail")'"
 [ "$(frame_top_left "$detail")" = "$moved" ] || fail "the restored detail window moved to $(frame_top_left "$detail")"
-wait_for 5 bash -c "[ \"\$(xdotool getactivewindow)\" = $MAIN ]" || fail "the restored detail window kept the keyboard"
+# Once mapped, the window manager activates a restored window; the program hands the keyboard back to the table.
+wait_for 5 table_active && holds_for 1 table_active || fail "the restored detail window kept the keyboard"
 
 # Maximized by the user, then minimized: it comes back maximized.
 client_geometry "$detail"
@@ -85,12 +92,12 @@ close_window "$detail"
 wait_for 5 bash -c "! xwininfo -id $detail 2>/dev/null | grep -q IsViewable" || fail "the detail window did not close"
 
 # Help: the information window opens in front and active; behind the table, the next Help item brings it back.
-choose_menu_item "$MAIN" 2 1 2
+choose_menu_item Βοήθεια "Πληροφορίες για το πρόγραμμα"
 info=$(window_named 'Πληροφορίες για το πρόγραμμα')
 wait_for 5 in_front_of "$info" "$MAIN" || fail "the information window opened behind the table"
 wait_for 5 bash -c "[ \"\$(xdotool getactivewindow)\" = $info ]" || fail "the information window did not take the keyboard"
 click_table "$info"
-choose_menu_item "$MAIN" 2 2 2
+choose_menu_item Βοήθεια "Ποιος το δημιούργησε"
 [ "$(window_named 'Πληροφορίες για το πρόγραμμα')" = "$info" ] || fail "the author note opened a second window"
 wait_for 5 in_front_of "$info" "$MAIN" || fail "the information window stayed behind the table"
 wait_for 5 shows_over_table "$info" 000000 || fail "the screen does not show the information window's text"
@@ -122,7 +129,7 @@ click_element 79
 release
 window_named 'Χρυσός' >/dev/null
 
-choose_menu_item "$MAIN" 2 1 2
+choose_menu_item Βοήθεια "Πληροφορίες για το πρόγραμμα"
 info=$(window_named 'Πληροφορίες για το πρόγραμμα')
 hold
 close_window "$info"
@@ -134,6 +141,6 @@ info=$(window_named 'Πληροφορίες για το πρόγραμμα')
 wait_for 5 in_front_of "$info" "$MAIN" || fail "after its close box and a Help item at once, the information window is behind"
 
 [ "$(windows_named 'Πληροφορίες για το πρόγραμμα' | wc -l)" = 1 ] || fail "more than one information window shows"
-[ "$(windows_named '(' | wc -l)" -le 2 ] || fail "more than one detail window shows"
+[ "$(detail_windows | viewable | wc -l)" = 1 ] || fail "$(detail_windows | viewable | wc -l) detail windows show, not one"
 program_running || fail "the program ended"
 echo "PASS: in_front"

@@ -18,9 +18,10 @@ app_pid=$(pgrep -P "$tracer")
 wait_for_periodic_table
 click_element 29
 window_named 'Χαλκός' >/dev/null
-choose_menu_item "$MAIN" 2 1 2
+# The menus from the keyboard: the accessibility bus, which names them to the mouse's helper, is no part of this run.
+choose_with_keys Right Return
 window_named 'Πληροφορίες' >/dev/null
-choose_menu_item "$MAIN" 1 1 1
+choose_with_keys Down Return
 wait_for 10 bash -c "! kill -0 $tracer 2>/dev/null" || fail "the program did not end"
 
 problems=$(awk -v home="$home" '

@@ -58,8 +58,13 @@ wait_for 5 no_popup || fail "Escape did not close the menu"
 xdotool key alt
 xdotool key Right Down
 wait_for 5 menu_under second || fail "Alt, then Right and Down did not open the Help menu"
-# Its first item, from the keyboard: the information window opens.
-xdotool key Down Return
+# Opened so, the menu lights its first item: Return chooses it, and the window shows the About text, not the author
+# note (both windows have the same title).
+xdotool key Return
 window_named 'Πληροφορίες για το πρόγραμμα' >/dev/null
+shown=$(/usr/bin/python3 "$(dirname "$0")/atspi.py" texts "$app_pid" 'Πληροφορίες για το πρόγραμμα') ||
+    fail "the information window's text could not be read"
+[[ $shown == "Περνώντας το ποντίκι πανω από το σύμβολο κάθε στοιχείου"* ]] ||
+    fail "Alt, Right, Down, Return did not show the About text but: ${shown:0:60}"
 [ ! -s "$program_err" ] || fail "the program wrote to its standard error: $(head -n 5 "$program_err")"
 echo "PASS: keyboard_user"

@@ -51,7 +51,7 @@ for scale in 1 2; do
     wait_for 5 in_front_of "$detail" "$MAIN" || fail "silver's window is behind the table"
     frame_shot "$detail" "$out/screenshot-detail$suffix.png"
 
-    choose_menu_item "$MAIN" 1 1 1
+    choose_menu_item Αρχείο Έξοδος
     wait_for 10 program_ended || fail "Exit did not end the program at scale $scale"
     cleanup
     x11_pids=()

@@ -10,20 +10,34 @@ fail() {
     exit 1
 }
 
-# Polls a command until it succeeds, for up to $1 seconds.
+# Polls a command until it succeeds, for up to $1 seconds (a fraction allowed: 0.5), counted on the clock, not in
+# whole seconds; it tries at least once.
 wait_for() {
-    local seconds=$1
+    local limit=$1
     shift
-    local deadline=$((SECONDS + seconds))
+    local deadline
+    deadline=$(micros_after "$limit")
     until "$@"; do
-        [ $SECONDS -lt $deadline ] || return 1
-        sleep 0.1
+        [ "$(micros_after 0)" -lt "$deadline" ] || return 1
+        sleep 0.05
     done
 }
 
+# Microseconds since the epoch, $1 seconds from now.
+micros_after() {
+    local now=${EPOCHREALTIME/./} whole=${1%.*} fraction=
+    [[ $1 == *.* ]] && fraction=${1#*.}
+    fraction=${fraction}000000
+    echo $((now + ${whole:-0} * 1000000 + 10#${fraction:0:6}))
+}
+
 x11_pids=()
+# A process a test stopped (SIGSTOP) is continued first: a stopped process keeps SIGTERM pending and would not end.
 cleanup() {
-    for pid in "${x11_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    for pid in "${x11_pids[@]}"; do
+        kill -CONT "$pid" 2>/dev/null || true
+        kill "$pid" 2>/dev/null || true
+    done
     wait 2>/dev/null || true
 }
 trap cleanup EXIT
@@ -75,18 +89,74 @@ start_desktop() {
 }
 export -f window_manager_running
 
+# Starts the accessibility bus on the session bus, as a desktop session has it: asking for its address starts its
+# launcher. A program started with accessible=1 (start_program) then offers its tree to screen readers and tests.
+start_accessibility_bus() {
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null ||
+        fail "the accessibility bus did not start"
+}
+
 # Starts the program on the desktop's session bus, its environment changed by env's arguments if any
-# (NAME=VALUE, -u NAME); its pid is in $app_pid, its standard error in $program_err.
+# (NAME=VALUE, -u NAME); its pid is in $app_pid, its standard error in $program_err. With accessible=1 set, it offers
+# its accessibility tree (the variable says a screen reader runs, without a desktop's settings), which
+# choose_menu_item reads.
 program_err=${TMPDIR:-/tmp}/program-$$.err
+accessible=0
 start_program() {
-    XDG_RUNTIME_DIR=$(mktemp -d) QT_QPA_PLATFORM=xcb env "$@" "$PROGRAM" >/dev/null 2>"$program_err" &
+    local reader=()
+    [ "$accessible" = 1 ] && reader=(QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1)
+    XDG_RUNTIME_DIR=$(mktemp -d) QT_QPA_PLATFORM=xcb env "${reader[@]}" "$@" "$PROGRAM" >/dev/null 2>"$program_err" &
     app_pid=$!
     x11_pids+=("$app_pid")
 }
 
-# The ids of the program's visible top-level windows whose title matches a pattern.
+# The ids of the program's visible top-level windows whose title matches a pattern (an extended regular expression
+# for xdotool; an invalid one fails the test rather than matching nothing).
 windows_named() {
-    xdotool search --all --onlyvisible --pid "$app_pid" --name "$1" 2>/dev/null || true
+    local ids status=0
+    ids=$(xdotool search --all --onlyvisible --pid "$app_pid" --name "$1" 2>&1) || status=$?
+    # xdotool exits 1 when nothing matches; anything it says is an error (a bad pattern, a lost display).
+    [ $status -le 1 ] && ! grep -qv '^[0-9]*$' <<<"$ids" || fail "xdotool search --name '$1': $ids"
+    [ -z "$ids" ] || echo "$ids"
+}
+
+# The program's detail windows that exist now, mapped or not: the windows titled by an element (" Άργυρος    (Ag)")
+# or by an undiscovered place, but for the table and the information window, whose titles hold a "(" too.
+detail_windows() {
+    local id ids
+    ids=$(xdotool search --all --pid "$app_pid" --name '\(|Δεν έχει' 2>&1) || [ -z "$ids" ] || fail "xdotool: $ids"
+    for id in $ids; do
+        [ "$id" = "${MAIN:-}" ] && continue
+        grep -q 'Πληροφορίες για το πρόγραμμα' <<<"$(xdotool getwindowname "$id" 2>/dev/null)" && continue
+        echo "$id"
+    done
+}
+# The ids read from standard input whose windows show on the screen (mapped).
+viewable() {
+    local id
+    while read -r id; do
+        xwininfo -id "$id" 2>/dev/null | grep -q 'IsViewable' && echo "$id"
+    done
+    true
+}
+
+# Whether a command succeeds at every look for $1 seconds: the state it checks has settled and holds.
+holds_for() {
+    local seconds=$1
+    shift
+    local deadline
+    deadline=$(micros_after "$seconds")
+    while [ "$(micros_after 0)" -lt "$deadline" ]; do
+        "$@" || return 1
+        sleep 0.05
+    done
+}
+
+info_windows() {
+    local ids
+    ids=$(xdotool search --all --pid "$app_pid" --name 'Πληροφορίες για το πρόγραμμα' 2>&1) || [ -z "$ids" ] ||
+        fail "xdotool: $ids"
+    [ -z "$ids" ] || echo "$ids"
 }
 
 # Waits until exactly one visible window matches; prints its id.
@@ -136,10 +206,11 @@ click_in() {
     xdotool mousemove --window "$1" "$2" "$3" click 1
 }
 
-# Asks the window manager to close a window, as its close box does.
+# Asks the window manager to close the window with this id, as its close box does (_NET_CLOSE_WINDOW); fails if
+# there is no such window.
 close_window() {
-    xdotool windowactivate --sync "$1" 2>/dev/null || true
-    xdotool key --clearmodifiers alt+F4
+    xwininfo -id "$1" >/dev/null 2>&1 || fail "there is no window $1 to close"
+    wmctrl -i -c "$1" || fail "wmctrl could not ask to close window $1"
 }
 
 # Whether window A stands in front of window B, in the window manager's stacking order.
@@ -234,25 +305,55 @@ popup_window() {
     return 1
 }
 
-# Opens a menu of the main window by clicking its title in the menu bar (1 File, 2 Help) and clicks item k of n.
-choose_menu_item() {
-    local main=$1 menu=$2 item=$3 items=$4
-    client_geometry "$main"
-    local bar_height=$((GRID_Y - Y))
-    local title_x=$((menu == 1 ? 30 : 100))
-    # The detail window opens over the menu bar: a click on the table's empty part brings the table to the front.
-    click_in "$main" $((WIDTH - 20)) $((HEIGHT - 20))
-    click_in "$main" "$title_x" $((bar_height / 2))
-    local popup=""
-    wait_for 5 popup_window >/dev/null || fail "the menu did not open"
-    popup=$(popup_window)
-    client_geometry "$popup"
-    xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT * (2 * item - 1) / (2 * items))) click 1
+# Whether the table stands in front of every other window of the program that shows.
+table_in_front() {
+    local id
+    for id in $(windows_named '.'); do
+        [ "$id" = "$MAIN" ] || ! in_front_of "$id" "$MAIN" || return 1
+    done
 }
 
-# Starts the program and waits for its maximized main window; sets MAIN and the grid origin.
+# The screen rectangle of a control the program names over AT-SPI (a menu's title, then an item): sets X, Y, WIDTH,
+# HEIGHT. The program must run with accessible=1.
+accessible_extents() {
+    [ "$accessible" = 1 ] || fail "the program was started without its accessibility tree, which names the menus"
+    local rect
+    rect=$(/usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/atspi.py" extents "$app_pid" "$@") ||
+        fail "the program shows no '$*'"
+    read -r X Y WIDTH HEIGHT <<<"$rect"
+}
+
+# Chooses an item of the table's menu bar with the mouse, as a user does: brings the table in front of the program's
+# other windows (they may cover the menu bar), clicks the menu's title, then the item, each found by its name.
+choose_menu_item() {
+    local title=$1 item=$2
+    client_geometry "$MAIN"
+    click_in "$MAIN" $((WIDTH - 20)) $((HEIGHT - 20))
+    wait_for 5 table_in_front || fail "a click on the table did not bring it in front to choose '$title › $item'"
+    accessible_extents "$title"
+    xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2)) click 1
+    accessible_extents "$title" "$item"
+    xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2)) click 1
+}
+
+# Chooses a menu item from the keyboard, for a program started without its accessibility tree: brings the table in
+# front and active, presses F10, which opens the File menu with no item lit, then the keys given (Down lights Exit;
+# Right moves to the Help menu and lights its first item; Return chooses).
+choose_with_keys() {
+    xdotool windowactivate --sync "$MAIN" || fail "the table could not be activated"
+    wait_for 5 table_in_front || fail "the table did not come in front"
+    wait_for 5 bash -c "[ \"\$(xdotool getactivewindow)\" = $MAIN ]" || fail "the table did not take the keyboard"
+    xdotool key F10
+    wait_for 5 popup_window >/dev/null || fail "F10 did not open the File menu"
+    xdotool key "$@"
+}
+
+# Starts the program, with its accessibility tree, which names the menus, and waits for its maximized main window;
+# sets MAIN and the grid origin.
 start_on_periodic_table() {
     start_desktop
+    start_accessibility_bus
+    accessible=1
     start_program
     wait_for_periodic_table
 }

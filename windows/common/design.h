@@ -6,6 +6,7 @@
 #include <QPalette>
 #include <QRect>
 
+#include <array>
 #include <string_view>
 
 // 15 twips are one device-independent pixel (1/96 inch); Qt scales on high-DPI screens.
@@ -26,8 +27,33 @@ constexpr QRect toPixels(const TwipRect &r)
     return {toPixels(r.left), toPixels(r.top), toPixels(r.width), toPixels(r.height)};
 }
 
+// A designed face, one of those the platform has a stand-in for: Arial, MS Sans Serif, and Chemical1, the face of
+// the raised digits. Checked where the design tables are compiled, so that no face can be looked up in vain.
+class DesignFace {
+public:
+    template <std::size_t N>
+    consteval DesignFace(const char (&name)[N]) : m_index(indexOf({name, N - 1}))
+    {
+    }
+
+    std::size_t index() const { return m_index; }
+
+    static constexpr std::array<std::string_view, 3> Names{"Arial", "MS Sans Serif", "Chemical1"};
+
+private:
+    static consteval std::size_t indexOf(std::string_view name)
+    {
+        for (std::size_t i = 0; i < Names.size(); ++i)
+            if (Names[i] == name)
+                return i;
+        throw "a face the program has no stand-in for";
+    }
+
+    std::size_t m_index;
+};
+
 struct DesignFont {
-    std::string_view family;
+    DesignFace family;
     double points;
     bool bold = false;
 };

@@ -7,6 +7,15 @@
 #include <QApplication>
 #include <QCloseEvent>
 
+#include <chrono>
+
+namespace {
+
+// Long enough for a window manager to map and activate a restored window, short against a user's next move.
+constexpr std::chrono::milliseconds HandBackLapse{1000};
+
+} // namespace
+
 DesignWindow::DesignWindow(const WindowDesign &design) : m_focus(design.focus)
 {
     setObjectName(QStringView(design.name).toString());
@@ -23,11 +32,16 @@ DesignWindow::DesignWindow(const WindowDesign &design) : m_focus(design.focus)
 void DesignWindow::bringToFront()
 {
     if (isMinimized()) {
-        // A window manager activates a window that comes back from its icon; the focus returns to where it was.
+        // A window manager activates a window that comes back from its icon, once it has mapped it again, which is
+        // later than this call: the focus returns to where it was when that activation arrives. A window manager
+        // that does not activate it leaves the focus where it is; the hand-back then lapses, so that a later
+        // activation by the user stays.
         QWidget *working = QApplication::activeWindow();
+        if (m_focus == FocusOnShow::StaysWhereTheUserWorks && working && working != this) {
+            m_handBackTo = working;
+            m_handBackUntil.setRemainingTime(HandBackLapse);
+        }
         setWindowState(windowState() & ~Qt::WindowMinimized);
-        if (m_focus == FocusOnShow::StaysWhereTheUserWorks && working && working != this)
-            working->activateWindow();
     }
     if (m_focus == FocusOnShow::MovesToTheWindow)
         activateWindow();
@@ -41,8 +55,26 @@ DesignButton *DesignWindow::addOkButton(const ButtonDesign &design)
     return ok;
 }
 
+void DesignWindow::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange || !isActiveWindow() || !m_handBackTo)
+        return;
+    if (!m_handBackUntil.hasExpired())
+        m_handBackTo->activateWindow();
+    m_handBackTo.clear();
+}
+
 void DesignWindow::closeEvent(QCloseEvent *event)
 {
     m_unloaded = true;
     event->accept();
+}
+
+void releaseWindows()
+{
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (qobject_cast<DesignWindow *>(window))
+            delete window;
+    releaseProgramIcon();
 }

@@ -4,6 +4,8 @@
 
 #include "common/design.h"
 
+#include <QDeadlineTimer>
+#include <QPointer>
 #include <QWidget>
 
 // Whether showing the window also gives it the keyboard focus.
@@ -40,8 +42,17 @@ protected:
     DesignButton *addOkButton(const ButtonDesign &design);
 
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     FocusOnShow m_focus;
     bool m_unloaded = false;
+    // The window that had the keyboard when this one came back from minimized, until the window manager has
+    // activated this one, as it does once it has mapped it again: then the keyboard goes back there.
+    QPointer<QWidget> m_handBackTo;
+    QDeadlineTimer m_handBackUntil;
 };
+
+// The end of the run: deletes the detail and information windows still open (File › Έξοδος ends the program
+// whatever is open) and the icon the windows share, so that nothing the windows made outlives the application object.
+void releaseWindows();

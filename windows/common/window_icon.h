@@ -3,5 +3,9 @@
 
 #include <QIcon>
 
-// One icon for the whole run: every window shares its pixmaps instead of caching copies of its own.
+// One icon for the whole run: every window shares its pixmaps instead of caching copies of its own. The application
+// object owns it.
 const QIcon &programIcon();
+
+// Lets the icon go before the application object does; the next programIcon() loads it again.
+void releaseProgramIcon();

@@ -1,6 +1,6 @@
-// What building and filling the windows costs, as QTest benchmarks: a slowdown shows in every test run, and
-// `bench_windows -callgrind` counts instructions. What needs a separate process (start-up, memory) is
-// bench/run.sh's.
+// What building and filling the windows costs, as QTest benchmarks, run offscreen by bench/run.sh;
+// `bench_windows -callgrind` counts instructions. Start-up and memory, which need a process of their own, are measured
+// by bench/run.sh itself.
 #include "data/element_table.h"
 #include "detail/show_element.h"
 #include "periodic/form1.h"
