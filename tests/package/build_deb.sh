@@ -72,6 +72,9 @@ for f in "$desktop" "$metainfo" "$root/usr/share/icons/hicolor/72x72/apps/$id.pn
     "$root/usr/share/icons/hicolor/scalable/apps/$id.svg" "$root/usr/share/man/man1/periodic-table.1.gz"; do
     [ -f "$f" ] || fail "${f#"$root"} is missing"
 done
+# The account of the data's sources, which the manual page names, compressed or not.
+[ -f "$root/usr/share/doc/periodic-table/DATA.md.gz" ] || [ -f "$root/usr/share/doc/periodic-table/DATA.md" ] ||
+    fail "usr/share/doc/periodic-table/DATA.md is missing"
 # The menu shows the very picture the windows carry in their title bars (pixels, not bytes: dh_strip_nondeterminism
 # rewrites PNG metadata).
 installed_png=$root/usr/share/icons/hicolor/72x72/apps/$id.png

@@ -56,7 +56,11 @@ dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/D
 use_program "no fonts" '^QFont::setPointSizeF: Point size <= 0 \(-?[0-9.]+\), must be greater than 0$' \
     FONTCONFIG_FILE="$fonts/none.conf"
 use_program "Liberation Mono alone" '' FONTCONFIG_FILE="$fonts/one.conf"
-# Last, as a bus that libdbus launches here lives on with the display, which ends with the test.
-use_program "no session bus: the variable unset" '' -u DBUS_SESSION_BUS_ADDRESS
+# Last, as a bus that libdbus launches here lives on with the display, which ends with the test. libdbus keeps the
+# address it reads from the launched bus in a buffer it never frees: in a sanitizer build, LeakSanitizer is told of
+# that one allocation (tests/sanitizers/lsan.supp), which it can name only from fully unwound stacks.
+use_program "no session bus: the variable unset" '' -u DBUS_SESSION_BUS_ADDRESS \
+    ASAN_OPTIONS="${ASAN_OPTIONS:-}:fast_unwind_on_malloc=0" \
+    LSAN_OPTIONS="${LSAN_OPTIONS:-}:suppressions=$(cd "$(dirname "$0")/../sanitizers" && pwd)/lsan.supp"
 rm -rf "$fonts"
 echo "PASS: degraded_start"
