@@ -1,7 +1,7 @@
 // Prints the element table as JSON Lines: one object a row, the key "row" and then the record's 22 texts by name;
 // with --sources, after the rows, each field's reference, the sources, the listed differences and the estimates.
-#include "data/element_table.h"
 #include "data/element_sources.h"
+#include "data/element_table.h"
 
 #include <cstdio>
 #include <initializer_list>

@@ -1,9 +1,9 @@
 // The element table against its references: every value within its field's tolerance of the reference figure in
 // element_reference.tsv or listed, with its reason, in element_sources.h and docs/DATA.md; the values without a figure,
 // the placeholders, the ranges and the bounds counted cell by cell.
+#include "data/element_sources.h"
 #include "data/element_table.h"
 #include "data/superscript.h"
-#include "data/element_sources.h"
 
 #include <QFile>
 #include <QHash>

@@ -1,8 +1,8 @@
 // The dump tool prints every row as one JSON object, keys in record order, texts exactly as stored; with --sources,
 // then each field's reference, the sources, the listed differences and the estimates, as the sources header has them.
+#include "data/element_sources.h"
 #include "data/element_table.h"
 #include "support/element_rows.h"
-#include "data/element_sources.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
