@@ -62,6 +62,9 @@ depends=$(dpkg-deb -f "$deb" Depends | tr -d ' ' | tr ',' '\n' | sed 's/(.*//')
 for needed in fonts-liberation libqt6widgets6; do
     grep -qx "$needed" <<<"$depends" || fail "Depends lacks $needed"
 done
+# A Wayland session runs the program natively when Qt's Wayland plugin is there.
+recommends=$(dpkg-deb -f "$deb" Recommends | tr -d ' ' | tr ',' '\n' | sed 's/(.*//')
+grep -qx qt6-wayland <<<"$recommends" || fail "Recommends lacks qt6-wayland"
 
 root=$work/root
 dpkg -x "$deb" "$root"

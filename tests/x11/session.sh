@@ -314,13 +314,16 @@ table_in_front() {
 }
 
 # The screen rectangle of a control the program names over AT-SPI (a menu's title, then an item): sets X, Y, WIDTH,
-# HEIGHT. The program must run with accessible=1.
+# HEIGHT in the screen's pixels. The program must run with accessible=1.
 accessible_extents() {
     [ "$accessible" = 1 ] || fail "the program was started without its accessibility tree, which names the menus"
     local rect
     rect=$(/usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/atspi.py" extents "$app_pid" "$@") ||
         fail "the program shows no '$*'"
     read -r X Y WIDTH HEIGHT <<<"$rect"
+    # Qt gives AT-SPI device-independent pixels; the screen has the program's whole-number scale.
+    local scale=${QT_SCALE_FACTOR:-1}
+    X=$((X * scale)) Y=$((Y * scale)) WIDTH=$((WIDTH * scale)) HEIGHT=$((HEIGHT * scale))
 }
 
 # Chooses an item of the table's menu bar with the mouse, as a user does: brings the table in front of the program's

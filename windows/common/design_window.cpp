@@ -60,8 +60,11 @@ void DesignWindow::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
     if (event->type() != QEvent::ActivationChange || !isActiveWindow() || !m_handBackTo)
         return;
-    if (!m_handBackUntil.hasExpired())
+    // Activating the other window raises it too, under most window managers: this one is raised again after it.
+    if (!m_handBackUntil.hasExpired()) {
         m_handBackTo->activateWindow();
+        raise();
+    }
     m_handBackTo.clear();
 }
 

@@ -1,4 +1,5 @@
-// Asking the window manager, before a window is first shown, how large a frame it will give it.
+// Asking an X11 window manager, before a window is first shown, how large a frame it will give it; elsewhere (Wayland,
+// the offscreen platform) a program does not place its frames, and no frame is assumed.
 #include "common/placement.h"
 
 #include <QGuiApplication>
@@ -6,14 +7,18 @@
 #include <QWidget>
 #include <QtMath>
 
+#include <algorithm>
+#include <optional>
+
+#if QT_CONFIG(xcb) && defined(PLACEMENT_WITH_XCB)
 #include <xcb/xcb.h>
 
-#include <algorithm>
+#include <poll.h>
+
 #include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <string_view>
-#include <thread>
 
 namespace {
 
@@ -22,6 +27,10 @@ struct FreeReply {
 };
 template <typename Reply>
 using ReplyPtr = std::unique_ptr<Reply, FreeReply>;
+
+struct Disconnect {
+    void operator()(xcb_connection_t *connection) const { xcb_disconnect(connection); }
+};
 
 xcb_atom_t atom(xcb_connection_t *connection, std::string_view name)
 {
@@ -42,43 +51,87 @@ bool supportedByWindowManager(xcb_connection_t *connection, xcb_window_t root, x
     return std::find(atoms, atoms + reply->value_len, wanted) != atoms + reply->value_len;
 }
 
-// The frame extents an X11 window manager that follows the EWMH promises an unmapped window; none elsewhere.
-QMargins expectedFrameMargins(QWidget *window)
+// left, right, top, bottom in device pixels, once the window manager has set them.
+std::optional<QMargins> frameExtents(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t extents)
 {
-    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
-    if (!connection)
-        return {};
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-    const xcb_atom_t request = atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
-    if (!supportedByWindowManager(connection, root, request))
-        return {};
+    const ReplyPtr<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+        connection, xcb_get_property(connection, false, window, extents, XCB_ATOM_CARDINAL, 0, 4), nullptr));
+    if (!reply || reply->format != 32 || reply->value_len != 4)
+        return std::nullopt;
+    const auto *e = static_cast<const uint32_t *>(xcb_get_property_value(reply.get()));
+    return QMargins(int(e[0]), int(e[2]), int(e[1]), int(e[3]));
+}
 
-    const auto id = xcb_window_t(window->winId());
+// The frame an EWMH window manager promises the unmapped window, asked on a connection of this code's own: the
+// answer, a property the window manager sets in its own time, comes as an event that this code waits for (Qt reads
+// the events of its own connection). None where the window manager does not take the request or does not answer
+// within 200 ms.
+std::optional<QMargins> askFrameExtents(xcb_window_t window)
+{
+    const std::unique_ptr<xcb_connection_t, Disconnect> connection(xcb_connect(nullptr, nullptr));
+    if (xcb_connection_has_error(connection.get()))
+        return std::nullopt;
+    xcb_connection_t *c = connection.get();
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    const xcb_atom_t request = atom(c, "_NET_REQUEST_FRAME_EXTENTS");
+    const xcb_atom_t extents = atom(c, "_NET_FRAME_EXTENTS");
+    if (!supportedByWindowManager(c, root, request))
+        return std::nullopt;
+
+    const uint32_t propertyChanges = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_change_window_attributes(c, window, XCB_CW_EVENT_MASK, &propertyChanges);
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
-    message.window = id;
+    message.window = window;
     message.type = request;
-    xcb_send_event(connection, false, root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+    xcb_send_event(c, false, root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char *>(&message));
+    xcb_flush(c);
 
-    // The window manager answers by setting a property in its own time, usually within a millisecond.
-    const xcb_atom_t extents = atom(connection, "_NET_FRAME_EXTENTS");
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
-    do {
-        const ReplyPtr<xcb_get_property_reply_t> reply(xcb_get_property_reply(
-            connection, xcb_get_property(connection, false, id, extents, XCB_ATOM_CARDINAL, 0, 4), nullptr));
-        if (reply && reply->format == 32 && reply->value_len == 4) {
-            const auto *e = static_cast<const uint32_t *>(xcb_get_property_value(reply.get()));
-            // left, right, top, bottom in device pixels
-            const qreal ratio = window->devicePixelRatioF();
-            auto logical = [ratio](uint32_t pixels) { return qCeil(pixels / ratio); };
-            return {logical(e[0]), logical(e[2]), logical(e[1]), logical(e[3])};
+    using namespace std::chrono;
+    const auto deadline = steady_clock::now() + milliseconds(200);
+    for (;;) {
+        while (const ReplyPtr<xcb_generic_event_t> event{xcb_poll_for_event(c)}) {
+            if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
+                continue;
+            if (reinterpret_cast<const xcb_property_notify_event_t *>(event.get())->atom == extents)
+                return frameExtents(c, window, extents);
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    } while (std::chrono::steady_clock::now() < deadline);
-    return {};
+        const auto left = duration_cast<milliseconds>(deadline - steady_clock::now()).count();
+        pollfd readable{xcb_get_file_descriptor(c), POLLIN, 0};
+        if (left <= 0 || poll(&readable, 1, int(left)) <= 0 || xcb_connection_has_error(c))
+            return std::nullopt;
+    }
+}
+
+} // namespace
+
+// The extents are asked once a run: every window of the program gets the same frame.
+static std::optional<QMargins> deviceFrameExtents(QWidget *window)
+{
+    if (QGuiApplication::platformName() != QLatin1StringView("xcb"))
+        return std::nullopt;
+    static const std::optional<QMargins> asked = askFrameExtents(xcb_window_t(window->winId()));
+    return asked;
+}
+#else
+static std::optional<QMargins> deviceFrameExtents(QWidget *)
+{
+    return std::nullopt;
+}
+#endif
+
+namespace {
+
+QMargins expectedFrameMargins(QWidget *window)
+{
+    const std::optional<QMargins> device = deviceFrameExtents(window);
+    if (!device)
+        return {};
+    const qreal ratio = window->devicePixelRatioF();
+    auto logical = [ratio](int pixels) { return qCeil(pixels / ratio); };
+    return {logical(device->left()), logical(device->top()), logical(device->right()), logical(device->bottom())};
 }
 
 } // namespace
