@@ -1,8 +1,11 @@
 // Turning design fonts and colours into Qt's.
 #include "common/design.h"
 
-#include <QGuiApplication>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QWidget>
+
+#include <memory>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -31,8 +34,14 @@ QFont toFont(const DesignFont &design)
 QColor toColour(const DesignColour &design)
 {
     if (design.isSystem)
-        return QGuiApplication::palette().color(QPalette::Active, design.systemRole);
+        return designPalette().color(QPalette::Active, design.systemRole);
     return QColor::fromRgb(design.rgb);
+}
+
+QPalette designPalette()
+{
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(u"Fusion"_s));
+    return fusion->standardPalette();
 }
 
 void fillBackground(QWidget *widget, const QColor &colour)

@@ -61,7 +61,7 @@ struct DesignFont {
 // The font as the platform draws it: the designed face is mapped to an installed one with Greek glyphs.
 QFont toFont(const DesignFont &design);
 
-// A colour as designed: a fixed RGB value or one of the system's colours, looked up when a window loads.
+// A colour as designed: a fixed RGB value or one of the system's colours.
 struct DesignColour {
     QRgb rgb = 0;
     bool isSystem = false;
@@ -71,7 +71,14 @@ struct DesignColour {
     static constexpr DesignColour system(QPalette::ColorRole role) { return {0, true, role}; }
 };
 
+// A design colour as drawn: a system colour as the light scheme the windows were designed in shows it, whatever the
+// desktop's scheme.
 QColor toColour(const DesignColour &design);
+
+// The light scheme the windows were designed in (Qt's Fusion palette): their system colours, and the colours of
+// their texts and bevels. A window's controls take it, so that every text keeps its designed colour on the
+// background the design gives it under any desktop scheme; menus and frames keep the desktop's.
+QPalette designPalette();
 
 class QWidget;
 

@@ -1,12 +1,37 @@
-// Drawing a button without the style's cached pixmaps: a filled face, a bevel and the caption.
+// Drawing a button without the style's cached pixmaps: a filled face, a bevel, the caption and the focus mark.
 #include "common/design_button.h"
 
 #include "common/blank_text.h"
 
 #include <QKeyEvent>
 #include <QPainter>
-#include <QStyleOptionFocusRect>
+#include <QStyleOption>
 #include <qdrawutil.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The ring's pen runs along a rectangle this far inside the button's edge: at half its width, it covers the raised
+// edge's inner line and the first pixel of the face.
+constexpr qreal FocusRingWidth = 2;
+constexpr qreal FocusRingInset = 2;
+
+// Relative luminance and contrast ratio as WCAG defines them, from the sRGB components.
+qreal luminance(const QColor &colour)
+{
+    auto linear = [](qreal c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
+}
+
+qreal contrastRatio(const QColor &a, const QColor &b)
+{
+    const auto [dark, light] = std::minmax({luminance(a), luminance(b)});
+    return (light + 0.05) / (dark + 0.05);
+}
+
+} // namespace
 
 DesignButton::DesignButton(const QString &caption, const QColor &back, QWidget *parent) : QPushButton(caption, parent)
 {
@@ -44,12 +69,18 @@ void DesignButton::paintEvent(QPaintEvent *)
     painter.setPen(palette().color(QPalette::ButtonText));
     drawBrokenText(painter, captionArea, text(), Qt::AlignHCenter, VerticalPlacement::Centre);
 
-    if (hasFocus()) {
-        QStyleOptionFocusRect focus;
-        focus.initFrom(this);
-        focus.rect = face.adjusted(3, 3, -3, -3);
-        focus.backgroundColor = backColour();
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    // The focus mark shows where the platform's styles show keyboard focus: on the focused button, once the keyboard
+    // has moved the focus in its window. A ring two pixels wide just inside the raised edge, in black or white,
+    // whichever stands out more against the face, so that it shows on every face colour.
+    QStyleOption state;
+    state.initFrom(this);
+    if (state.state.testFlags(QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange)) {
+        const QColor ring = contrastRatio(backColour(), Qt::black) >= contrastRatio(backColour(), Qt::white)
+                                ? QColor(Qt::black)
+                                : QColor(Qt::white);
+        painter.setPen(QPen(ring, FocusRingWidth));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(face).adjusted(FocusRingInset, FocusRingInset, -FocusRingInset, -FocusRingInset));
     }
 }
 

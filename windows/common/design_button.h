@@ -1,5 +1,5 @@
 // The windows' push button: a face in its own back colour with a raised edge, and a caption centred and broken at its
-// blanks; Space, Return and Enter press it when it has the focus.
+// blanks; a ring marks it when the keyboard has brought it the focus, and Space, Return and Enter press it then.
 #pragma once
 
 #include "common/design.h"

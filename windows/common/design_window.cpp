@@ -23,6 +23,7 @@ DesignWindow::DesignWindow(const WindowDesign &design) : m_focus(design.focus)
     setWindowTitle(QStringView(design.title).toString());
     setWindowIcon(programIcon());
     setFont(toFont(design.font));
+    setPalette(designPalette());
     fillBackground(this, toColour(design.back));
     resize(toPixels(design.clientArea).size());
     if (m_focus == FocusOnShow::StaysWhereTheUserWorks)

@@ -33,12 +33,14 @@ ElementButton::ElementButton(int atomicNumber, const form1::ElementButtonDesign 
 }
 
 // A keyboard user reads the name where a mouse user does: the tooltip shows when Tab or Backtab reaches the button,
-// as if the pointer rested on its middle. Qt closes any tooltip at each focus event of a move, the last of which goes
-// to the style, after this one: the tip shows once the move is over, if the focus is still here.
+// or the table's arrows and typing (a shortcut's focus), as if the pointer rested on its middle. Qt closes any tooltip
+// at each focus event of a move, the last of which goes to the style, after this one: the tip shows once the move is
+// over, if the focus is still here.
 void ElementButton::focusInEvent(QFocusEvent *event)
 {
     DesignButton::focusInEvent(event);
-    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
+    const Qt::FocusReason reason = event->reason();
+    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason)
         QMetaObject::invokeMethod(this, &ElementButton::showNameTip, Qt::QueuedConnection);
 }
 

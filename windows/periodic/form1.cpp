@@ -11,10 +11,13 @@
 #include "info/show_information.h"
 #include "periodic/element_button.h"
 #include "periodic/form1_design.h"
+#include "periodic/grid_moves.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QShortcut>
+#include <QTimer>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -25,6 +28,12 @@ Form1::Form1()
     setWindowIcon(programIcon());
     createMenus();
     createControls();
+    // A second without a key ends the text typed to find an element; the next key starts a new one.
+    m_typingPause = new QTimer(this);
+    m_typingPause->setObjectName(u"typingPause"_s);
+    m_typingPause->setSingleShot(true);
+    m_typingPause->setInterval(1000);
+    connect(m_typingPause, &QTimer::timeout, this, [this] { m_typedText.clear(); });
     // Restored, the client area below the menu bar has its design size, and the frame stands centred on the screen.
     setGeometry(centredFrame(
         this, QSize(toPixels(form1::ClientWidth), toPixels(form1::ClientHeight) + menuBar()->sizeHint().height())));
@@ -38,6 +47,8 @@ void Form1::createControls()
     auto *client = new QWidget(this);
     client->setObjectName(u"client"_s);
     client->setFont(toFont(form1::WindowFont));
+    // So are its colours: the light scheme it was designed in, whatever the desktop's; the menus follow the desktop.
+    client->setPalette(designPalette());
     setCentralWidget(client);
 
     // Labels first: the element buttons stand in front of those they overlap.
@@ -56,6 +67,7 @@ void Form1::createControls()
     for (int n = 1; n <= ElementCount; ++n) {
         auto *button = new ElementButton(n, client);
         connect(button, &QPushButton::clicked, this, [n] { ShowElement(element(n)); });
+        button->installEventFilter(this);
         m_elementButtons[n - 1] = button;
     }
     m_elementButtons.front()->setFocus();
@@ -64,6 +76,82 @@ void Form1::createControls()
 ElementButton *Form1::elementButton(int atomicNumber) const
 {
     return m_elementButtons[atomicNumber - 1];
+}
+
+namespace {
+
+// The move an arrow, Home or End asks for, on the keypad too; with Shift, Ctrl or Alt the key is left to Qt.
+std::optional<form1::GridMove> gridMove(const QKeyEvent &key)
+{
+    if (key.modifiers() & ~Qt::KeypadModifier)
+        return {};
+    switch (key.key()) {
+    case Qt::Key_Left:
+        return form1::GridMove::Left;
+    case Qt::Key_Right:
+        return form1::GridMove::Right;
+    case Qt::Key_Up:
+        return form1::GridMove::Up;
+    case Qt::Key_Down:
+        return form1::GridMove::Down;
+    case Qt::Key_Home:
+        return form1::GridMove::RowStart;
+    case Qt::Key_End:
+        return form1::GridMove::RowEnd;
+    default:
+        return {};
+    }
+}
+
+// Text that may name an element: printable, without blanks (Space presses the button), and not a Ctrl, Alt or Meta
+// combination. A dead key has no text yet: the letter it accents brings it.
+bool isTypedText(const QKeyEvent &key)
+{
+    if (key.text().isEmpty() || key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    const QList<uint> characters = key.text().toUcs4();
+    return std::ranges::all_of(characters, [](uint c) { return QChar::isPrint(c) && !QChar::isSpace(c); });
+}
+
+} // namespace
+
+// The keys of the element buttons, before the buttons see them: the arrows, Home and End move through the grid as it
+// is drawn, and typing goes to the element the typed text names, or beeps. Escape ends the typed text and goes on to
+// the button, which puts its name away; Tab, Space and Enter stay the buttons'. Keys reach the buttons only while the
+// table has the keyboard: an open menu or another window takes them first.
+bool Form1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QMainWindow::eventFilter(watched, event);
+    const auto *button = qobject_cast<ElementButton *>(watched);
+    Q_ASSERT(button);
+    const auto *key = static_cast<QKeyEvent *>(event);
+    if (const std::optional<form1::GridMove> move = gridMove(*key)) {
+        focusElement(form1::moveFrom(button->atomicNumber(), *move));
+        return true;
+    }
+    if (key->key() == Qt::Key_Escape) {
+        m_typingPause->stop();
+        m_typedText.clear();
+    }
+    if (!isTypedText(*key))
+        return false;
+    // A held key repeats its letter, which names nothing more and would only beep.
+    if (key->isAutoRepeat())
+        return true;
+    m_typingPause->start();
+    if (const std::optional<int> found = m_typedText.add(key->text()))
+        focusElement(*found);
+    else
+        QApplication::beep();
+    return true;
+}
+
+// A move by the table's keys: the focus frame shows, the name shows beside the button and a screen reader hears it,
+// as for Tab.
+void Form1::focusElement(int atomicNumber)
+{
+    elementButton(atomicNumber)->setFocus(Qt::ShortcutFocusReason);
 }
 
 namespace {

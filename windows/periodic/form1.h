@@ -1,6 +1,8 @@
 // Form1, the periodic-table window: the program's main window, with the 118 element buttons, the headings, the
-// legend and the File and Help menus.
+// legend and the File and Help menus; the arrows, Home, End and typing move the focus through the buttons.
 #pragma once
+
+#include "periodic/element_search.h"
 
 #include <QMainWindow>
 
@@ -8,6 +10,7 @@
 
 class DesignLabel;
 class ElementButton;
+class QTimer;
 
 class Form1 : public QMainWindow {
     Q_OBJECT
@@ -19,12 +22,18 @@ public:
 
     ElementButton *elementButton(int atomicNumber) const;
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void createMenus();
     void createControls();
     void load();
     void setToolTips();
+    void focusElement(int atomicNumber);
 
     std::array<DesignLabel *, 28> m_labels{};
     std::array<ElementButton *, 118> m_elementButtons{};
+    TypedText m_typedText;
+    QTimer *m_typingPause = nullptr;
 };
