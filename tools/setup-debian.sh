@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
     g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libxcb1-dev
     fonts-liberation fonts-dejavu-core
-    xvfb xauth openbox xdotool wmctrl x11-utils imagemagick strace valgrind clang-format
+    xvfb xauth openbox xdotool wmctrl xclip x11-utils imagemagick strace valgrind clang-format
     dbus-daemon at-spi2-core python3-pyatspi
     build-essential debhelper dpkg-dev lintian desktop-file-utils appstream librsvg2-bin git
 )

@@ -1,6 +1,7 @@
 // What a screen reader reads through Qt's accessibility interfaces (element buttons, the detail window's values under
-// their captions, OK buttons, windows, menus, the information text) and what a keyboard user sees: the name that
-// Tab shows, and the menus that F10 and Alt open.
+// their captions, OK buttons, windows, menus, the information text, the notification of the element shown, windows
+// complete when they first show) and what a keyboard user sees: the name that Tab shows, and the menus that F10 and
+// Alt open.
 #include "common/accessibility.h"
 #include "data/element_table.h"
 #include "detail/show_element.h"
@@ -12,6 +13,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
@@ -45,6 +47,49 @@ QString readText(QAccessibleInterface *iface)
 // How a control of the controls test is reached.
 enum class Opened { Nothing, Element, AboutText, AuthorNote };
 
+// What a small window holds at the moment it is first shown: its title and its Label1's text.
+class FirstShow : public QObject {
+public:
+    explicit FirstShow(const QString &window) : m_window(window) { qApp->installEventFilter(this); }
+    ~FirstShow() override { qApp->removeEventFilter(this); }
+
+    bool seen = false;
+    QString title;
+    QString name;
+    QString label1;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && !seen && watched->objectName() == m_window) {
+            auto *w = static_cast<QWidget *>(watched);
+            seen = true;
+            title = w->windowTitle();
+            name = accessible(w)->text(QAccessible::Name);
+            label1 = w->findChild<QLabel *>(u"Label1"_s)->text();
+        }
+        return false;
+    }
+
+private:
+    QString m_window;
+};
+
+// The detail window's notification, the one child of its kind.
+QAccessibleInterface *notificationOf(QWidget *detail)
+{
+    QAccessibleInterface *window = accessible(detail);
+    QAccessibleInterface *found = nullptr;
+    for (int i = 0; i < window->childCount(); ++i) {
+        if (window->child(i)->role() == QAccessible::Notification) {
+            if (found)
+                return nullptr;
+            found = window->child(i);
+        }
+    }
+    return found;
+}
+
 } // namespace
 
 class TestAccessibility : public QObject {
@@ -67,6 +112,10 @@ private slots:
     void tabShowsName();
     void menusFromKeyboard_data();
     void menusFromKeyboard();
+    void completeWhenFirstShown_data();
+    void completeWhenFirstShown();
+    void notifiesElementShown_data();
+    void notifiesElementShown();
 
 private:
     std::unique_ptr<Form1> m_window;
@@ -382,6 +431,70 @@ void TestAccessibility::menusFromKeyboard()
     QCOMPARE(QApplication::activePopupWidget(), expected);
     expected->close();
     QTRY_VERIFY(!expected->isVisible());
+}
+
+void TestAccessibility::completeWhenFirstShown_data()
+{
+    QTest::addColumn<Opened>("opened");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("label1");
+    QTest::addRow("Command47") << Opened::Element << 47 << u"Form2"_s << u" Άργυρος    (Ag)"_s << u" αρχαιότητα"_s;
+    QTest::addRow("Command115") << Opened::Element << 115 << u"Form2"_s << u" Δεν έχει ανακαλυφθεί ακόμα "_s << u" "_s;
+    QTest::addRow("About text") << Opened::AboutText << 0 << u"Form02"_s
+                                << u"Πληροφορίες για το πρόγραμμα ( Πλαστόνιος)"_s << u"Περνώντας το ποντίκι"_s;
+    QTest::addRow("author note") << Opened::AuthorNote << 0 << u"Form02"_s
+                                 << u"Πληροφορίες για το πρόγραμμα ( Πλαστόνιος)"_s << u"Με λένε Πλαστόνιο"_s;
+}
+
+// A window made afresh shows already filled: the window manager and a reader meet its title and text, never an empty
+// title or a label reading "Label1".
+void TestAccessibility::completeWhenFirstShown()
+{
+    QFETCH(Opened, opened);
+    QFETCH(int, n);
+    QFETCH(QString, window);
+    QFETCH(QString, title);
+    QFETCH(QString, label1);
+    FirstShow shown(window);
+    if (opened == Opened::Element)
+        ShowElement(element(n));
+    else if (opened == Opened::AboutText)
+        ShowAboutText();
+    else
+        ShowAuthorNote();
+    QVERIFY(shown.seen);
+    QCOMPARE(shown.title, title);
+    QCOMPARE(shown.name, title);
+    QVERIFY2(shown.label1.startsWith(label1), qPrintable(shown.label1));
+}
+
+void TestAccessibility::notifiesElementShown_data()
+{
+    QTest::addColumn<QList<int>>("elements");
+    QTest::addColumn<QString>("message");
+    QTest::addRow("Command47") << QList<int>{47} << u"Άργυρος (Ag)"_s;
+    QTest::addRow("Command47, then Command79") << QList<int>{47, 79} << u"Χρυσός (Au)"_s;
+    QTest::addRow("Command79, then Command115") << QList<int>{79, 115} << u"Δεν έχει ανακαλυφθεί ακόμα"_s;
+}
+
+// The detail window holds one notification, read as the element it shows, showing for a reader and taking no room on
+// the screen. (That it tells a reader when it shows anew, whatever has the focus, only a reader on the accessibility
+// bus can hear: offscreen, Qt passes no accessibility event on. The screen_reader test listens.)
+void TestAccessibility::notifiesElementShown()
+{
+    QFETCH(QList<int>, elements);
+    QFETCH(QString, message);
+    for (int n : elements)
+        ShowElement(element(n));
+    QWidget *detail = shownWindow(u"Form2"_s);
+    QVERIFY(QTest::qWaitForWindowExposed(detail));
+    QAccessibleInterface *notification = notificationOf(detail);
+    QVERIFY(notification);
+    QCOMPARE(notification->text(QAccessible::Name), message);
+    QVERIFY(!notification->state().invisible);
+    QVERIFY(notification->rect().isEmpty());
 }
 
 QTEST_MAIN(TestAccessibility)

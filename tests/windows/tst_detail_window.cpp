@@ -1,5 +1,5 @@
-// The detail window: its controls as designed, what ShowElement writes, its life from load to unload, and how the
-// superscript labels draw their codes.
+// The detail window: its controls as designed, what ShowElement writes, its life from load to unload, how the
+// superscript labels draw their codes, and the values a user selects with the mouse and copies.
 #include "common/design.h"
 #include "common/design_label.h"
 #include "data/element_table.h"
@@ -10,7 +10,10 @@
 #include "support/shown_windows.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFontInfo>
+#include <QMenu>
+#include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -84,6 +87,66 @@ Ink inkOf(const QImage &image, Glyph which)
     return ink;
 }
 
+// The first and the last column that hold a pixel for which `holds` is true; first > last when none does.
+template <typename Holds>
+std::pair<int, int> columnsWhere(const QImage &image, Holds holds)
+{
+    int first = image.width();
+    int last = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (holds(image.pixel(x, y))) {
+                first = std::min(first, x);
+                last = std::max(last, x);
+            }
+        }
+    }
+    return {first, last};
+}
+
+std::pair<int, int> columnsOf(const QImage &image, QRgb colour)
+{
+    return columnsWhere(image, [colour](QRgb pixel) { return pixel == colour; });
+}
+
+// Presses the left button at one point of a widget, drags to another and lets go, as a user selecting text does. (QTest
+// takes the point 0,0 for the widget's centre.)
+void drag(QWidget *w, QPoint from, QPoint to)
+{
+    QTest::mousePress(w, Qt::LeftButton, {}, from);
+    QTest::mouseMove(w, to);
+    QTest::mouseRelease(w, Qt::LeftButton, {}, to);
+}
+
+// The two ways to copy: Ctrl+C in the active window, and the context menu's one item, clicked.
+enum class CopyBy { Keys, ContextMenu };
+
+void copyFrom(QWidget *window, CopyBy way)
+{
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    if (way == CopyBy::Keys) {
+        QTest::keyClick(window->windowHandle(), Qt::Key_C, Qt::ControlModifier);
+        return;
+    }
+    // A right click on the conductivity, through the window as the platform delivers it.
+    QWidget *on = label(window, 17);
+    QTest::mouseClick(window->windowHandle(), Qt::RightButton, {}, on->geometry().center());
+    QTRY_VERIFY(qobject_cast<QMenu *>(QApplication::activePopupWidget()));
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    QCOMPARE(menu->actions().size(), 1);
+    QAction *copy = menu->actions().first();
+    QCOMPARE(copy->text(), u"Αντιγραφή"_s);
+    QCOMPARE(copy->shortcut(), QKeySequence(QKeySequence::Copy));
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(copy).center());
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+}
+
+QString html(const QString &body)
+{
+    return u"<html><head><meta charset=\"utf-8\"></head><body>"_s + body + u"</body></html>"_s;
+}
+
 } // namespace
 
 class TestDetailWindow : public QObject {
@@ -107,6 +170,13 @@ private slots:
     void raisedCodes();
     void noCodesNothingRaised();
     void okButtonInFrontOfLabels();
+    void copiesTitleAndValues_data();
+    void copiesTitleAndValues();
+    void valuesSelectable_data();
+    void valuesSelectable();
+    void copiesSelection_data();
+    void copiesSelection();
+    void oneSelectionAtATime();
 };
 
 void TestDetailWindow::controlsAsDesigned()
@@ -328,6 +398,261 @@ void TestDetailWindow::okButtonInFrontOfLabels()
         const QPoint inBoth = l->geometry().intersected(ok->geometry()).center();
         QCOMPARE(w->childAt(inBoth), ok);
     }
+}
+
+void TestDetailWindow::copiesTitleAndValues_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<CopyBy>("way");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("html");
+    // Typed in from the table as the window shows it: captions without their placing blanks, values as stored,
+    // blanks included, the raised digits and minus as Unicode superscripts, or as <sup> around plain ones.
+    const QString silver = u"Άργυρος (Ag)\n"
+                           u"Έτος ανακάλυψης\t αρχαιότητα\n"
+                           u"Φυσική κατάσταση\tΣτερεό \n"
+                           u"Σχετική ατομική μάζα (u)\t 107.8682\n"
+                           u"Ατομικός Αριθμός (Ζ)\t 47\n"
+                           u"Μαζικός αριθμός (A) φυσικών σταθερών ισοτόπων\t 107,109\n"
+                           u"Κατανομή ηλεκτρονίων σε στοιβάδες\t K:2,L:8,M:18,N:18,O:1\n"
+                           u"Κατανομή ηλεκτρονίων σε υποστοιβάδες\t Kr  4d¹⁰  5s¹\n"
+                           u"Σημείο τήξης (C)\t 961.78\n"
+                           u"Σημείο βρασμού (C)\t 2162\n"
+                           u"Πυκνότητα (g/mL)\t 10.5\n"
+                           u"Ατομική ακτίνα (A)\t 1.75\n"
+                           u"Ενθαλπία εξαέρωσης (kJ/mol)\t 250.58\n"
+                           u"Ενθαλπία Τήξης (kJ/mol)\t 11.28\n"
+                           u"Δυναμικό ιονισμού (1, 2, 3) (eV)\t 7.576 , 21.49 , 34.83\n"
+                           u"Ηλεκτραρνητικότητα κατά Pauling\t 1.93\n"
+                           u"Ειδική θερμότητα (J/g*K)\t 0.235\n"
+                           u"Ηλεκτρική αγωγιμότητα (1/Ω*cm)\t 630*10³\n"
+                           u"Θερμική αγωγιμότητα (W/cm*K)\t 4.29\n"
+                           u"Αριθμοί οξείδωσης\t +1\n"
+                           u"Ομοιοπολική ακτίνα (A)\t 1.34\n"
+                           u"Ηλεκτρονιοσυγγένια (kJ/mol)\t 125.6"_s;
+    const QString silverHtml =
+        html(u"<p>Άργυρος (Ag)</p><table>"
+             u"<tr><td>Έτος ανακάλυψης</td><td> αρχαιότητα</td></tr>"
+             u"<tr><td>Φυσική κατάσταση</td><td>Στερεό </td></tr>"
+             u"<tr><td>Σχετική ατομική μάζα (u)</td><td> 107.8682</td></tr>"
+             u"<tr><td>Ατομικός Αριθμός (Ζ)</td><td> 47</td></tr>"
+             u"<tr><td>Μαζικός αριθμός (A) φυσικών σταθερών ισοτόπων</td><td> 107,109</td></tr>"
+             u"<tr><td>Κατανομή ηλεκτρονίων σε στοιβάδες</td><td> K:2,L:8,M:18,N:18,O:1</td></tr>"
+             u"<tr><td>Κατανομή ηλεκτρονίων σε υποστοιβάδες</td>"
+             u"<td> Kr  4d<sup>10</sup>  5s<sup>1</sup></td></tr>"
+             u"<tr><td>Σημείο τήξης (C)</td><td> 961.78</td></tr>"
+             u"<tr><td>Σημείο βρασμού (C)</td><td> 2162</td></tr>"
+             u"<tr><td>Πυκνότητα (g/mL)</td><td> 10.5</td></tr>"
+             u"<tr><td>Ατομική ακτίνα (A)</td><td> 1.75</td></tr>"
+             u"<tr><td>Ενθαλπία εξαέρωσης (kJ/mol)</td><td> 250.58</td></tr>"
+             u"<tr><td>Ενθαλπία Τήξης (kJ/mol)</td><td> 11.28</td></tr>"
+             u"<tr><td>Δυναμικό ιονισμού (1, 2, 3) (eV)</td><td> 7.576 , 21.49 , 34.83</td></tr>"
+             u"<tr><td>Ηλεκτραρνητικότητα κατά Pauling</td><td> 1.93</td></tr>"
+             u"<tr><td>Ειδική θερμότητα (J/g*K)</td><td> 0.235</td></tr>"
+             u"<tr><td>Ηλεκτρική αγωγιμότητα (1/Ω*cm)</td><td> 630*10<sup>3</sup></td></tr>"
+             u"<tr><td>Θερμική αγωγιμότητα (W/cm*K)</td><td> 4.29</td></tr>"
+             u"<tr><td>Αριθμοί οξείδωσης</td><td> +1</td></tr>"
+             u"<tr><td>Ομοιοπολική ακτίνα (A)</td><td> 1.34</td></tr>"
+             u"<tr><td>Ηλεκτρονιοσυγγένια (kJ/mol)</td><td> 125.6</td></tr>"
+             u"</table>"_s);
+    // Sulfur's conductivity has a negative power: a raised minus.
+    const QString sulfur = u"Θείο (S)\n"
+                           u"Έτος ανακάλυψης\t αρχαιότητα\n"
+                           u"Φυσική κατάσταση\tΣτερεό \n"
+                           u"Σχετική ατομική μάζα (u)\t 32.066\n"
+                           u"Ατομικός Αριθμός (Ζ)\t 16\n"
+                           u"Μαζικός αριθμός (A) φυσικών σταθερών ισοτόπων\t 32,(34,33,36)\n"
+                           u"Κατανομή ηλεκτρονίων σε στοιβάδες\t K:2,L:8,M:6\n"
+                           u"Κατανομή ηλεκτρονίων σε υποστοιβάδες\t Ne  3s² 3p⁴\n"
+                           u"Σημείο τήξης (C)\t 115.21\n"
+                           u"Σημείο βρασμού (C)\t 444.60\n"
+                           u"Πυκνότητα (g/mL)\t 2.07\n"
+                           u"Ατομική ακτίνα (A)\t 1.09\n"
+                           u"Ενθαλπία εξαέρωσης (kJ/mol)\t - \n"
+                           u"Ενθαλπία Τήξης (kJ/mol)\t 1.72\n"
+                           u"Δυναμικό ιονισμού (1, 2, 3) (eV)\t 10.360 , 23.33 , 34.83\n"
+                           u"Ηλεκτραρνητικότητα κατά Pauling\t 2.58\n"
+                           u"Ειδική θερμότητα (J/g*K)\t 0.710\n"
+                           u"Ηλεκτρική αγωγιμότητα (1/Ω*cm)\t5*10⁻¹⁸\n"
+                           u"Θερμική αγωγιμότητα (W/cm*K)\t 0.00269\n"
+                           u"Αριθμοί οξείδωσης\t -2,+4,+6\n"
+                           u"Ομοιοπολική ακτίνα (A)\t 1.02\n"
+                           u"Ηλεκτρονιοσυγγένια (kJ/mol)\t 200"_s;
+    const QString sulfurHtml =
+        html(u"<p>Θείο (S)</p><table>"
+             u"<tr><td>Έτος ανακάλυψης</td><td> αρχαιότητα</td></tr>"
+             u"<tr><td>Φυσική κατάσταση</td><td>Στερεό </td></tr>"
+             u"<tr><td>Σχετική ατομική μάζα (u)</td><td> 32.066</td></tr>"
+             u"<tr><td>Ατομικός Αριθμός (Ζ)</td><td> 16</td></tr>"
+             u"<tr><td>Μαζικός αριθμός (A) φυσικών σταθερών ισοτόπων</td><td> 32,(34,33,36)</td></tr>"
+             u"<tr><td>Κατανομή ηλεκτρονίων σε στοιβάδες</td><td> K:2,L:8,M:6</td></tr>"
+             u"<tr><td>Κατανομή ηλεκτρονίων σε υποστοιβάδες</td>"
+             u"<td> Ne  3s<sup>2</sup> 3p<sup>4</sup></td></tr>"
+             u"<tr><td>Σημείο τήξης (C)</td><td> 115.21</td></tr>"
+             u"<tr><td>Σημείο βρασμού (C)</td><td> 444.60</td></tr>"
+             u"<tr><td>Πυκνότητα (g/mL)</td><td> 2.07</td></tr>"
+             u"<tr><td>Ατομική ακτίνα (A)</td><td> 1.09</td></tr>"
+             u"<tr><td>Ενθαλπία εξαέρωσης (kJ/mol)</td><td> - </td></tr>"
+             u"<tr><td>Ενθαλπία Τήξης (kJ/mol)</td><td> 1.72</td></tr>"
+             u"<tr><td>Δυναμικό ιονισμού (1, 2, 3) (eV)</td><td> 10.360 , 23.33 , 34.83</td></tr>"
+             u"<tr><td>Ηλεκτραρνητικότητα κατά Pauling</td><td> 2.58</td></tr>"
+             u"<tr><td>Ειδική θερμότητα (J/g*K)</td><td> 0.710</td></tr>"
+             u"<tr><td>Ηλεκτρική αγωγιμότητα (1/Ω*cm)</td><td>5*10<sup>−18</sup></td></tr>"
+             u"<tr><td>Θερμική αγωγιμότητα (W/cm*K)</td><td> 0.00269</td></tr>"
+             u"<tr><td>Αριθμοί οξείδωσης</td><td> -2,+4,+6</td></tr>"
+             u"<tr><td>Ομοιοπολική ακτίνα (A)</td><td> 1.02</td></tr>"
+             u"<tr><td>Ηλεκτρονιοσυγγένια (kJ/mol)</td><td> 200</td></tr>"
+             u"</table>"_s);
+    QTest::addRow("Command47 by Ctrl+C") << 47 << CopyBy::Keys << silver << silverHtml;
+    QTest::addRow("Command47 by the context menu") << 47 << CopyBy::ContextMenu << silver << silverHtml;
+    QTest::addRow("Command16 by Ctrl+C") << 16 << CopyBy::Keys << sulfur << sulfurHtml;
+    QTest::addRow("Command16 by the context menu") << 16 << CopyBy::ContextMenu << sulfur << sulfurHtml;
+}
+
+// With nothing selected, the window copies all it shows, the title first, as plain text and as HTML.
+void TestDetailWindow::copiesTitleAndValues()
+{
+    QFETCH(int, n);
+    QFETCH(CopyBy, way);
+    QFETCH(QString, text);
+    QFETCH(QString, html);
+    // A value shown before leaves nothing behind, and the clipboard starts empty.
+    ShowElement(element(n == 47 ? 16 : 47));
+    ShowElement(element(n));
+    QGuiApplication::clipboard()->clear();
+    copyFrom(openDetailWindow(), way);
+    if (QTest::currentTestFailed())
+        return;
+    const QMimeData *copied = QGuiApplication::clipboard()->mimeData();
+    QVERIFY(copied);
+    // Line by line and row by row, so that a failure names the field.
+    QCOMPARE(copied->text().split(u'\n'), text.split(u'\n'));
+    QVERIFY(copied->hasHtml());
+    QCOMPARE(copied->html().split(u"</tr>"_s), html.split(u"</tr>"_s));
+}
+
+void TestDetailWindow::valuesSelectable_data()
+{
+    QTest::addColumn<int>("f");
+    for (int f = 1; f <= FieldCount; ++f)
+        QTest::addRow("Label%d", f) << f;
+}
+
+// Every value, and no caption, can be selected by dragging over it; what is selected shows on the highlight.
+void TestDetailWindow::valuesSelectable()
+{
+    QFETCH(int, f);
+    ShowElement(element(47));
+    QWidget *w = openDetailWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    DesignLabel *value = label(w, f);
+    QVERIFY(value->isSelectable());
+    QCOMPARE(value->cursor().shape(), Qt::IBeamCursor);
+    const QRgb highlight = value->palette().color(QPalette::Highlight).rgb();
+    QCOMPARE(columnsOf(drawn(value), highlight).second, -1);
+
+    // From the top-left corner to the bottom-right: the whole text, blanks included.
+    drag(value, {1, 1}, {value->width() - 1, value->height() - 1});
+    QCOMPARE(value->selectedPart(), storedText(47, f));
+    QVERIFY(columnsOf(drawn(value), highlight).second >= 0);
+
+    DesignLabel *caption = label(w, CaptionOfField[f]);
+    QVERIFY(!caption->isSelectable());
+    QCOMPARE(caption->cursor().shape(), Qt::ArrowCursor);
+    drag(caption, {1, 1}, {caption->width() - 1, caption->height() - 1});
+    QCOMPARE(caption->selectedPart(), QString());
+    QCOMPARE(columnsOf(drawn(caption), highlight).second, -1);
+    // The press on the caption dropped the value's selection.
+    QCOMPARE(value->selectedPart(), QString());
+}
+
+void TestDetailWindow::copiesSelection_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("f");
+    QTest::addColumn<CopyBy>("way");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("html");
+    QTest::addRow("Command47 Label17") << 47 << 17 << CopyBy::Keys << u"630*10³"_s << html(u"630*10<sup>3</sup>"_s);
+    QTest::addRow("Command47 Label17 by the context menu")
+        << 47 << 17 << CopyBy::ContextMenu << u"630*10³"_s << html(u"630*10<sup>3</sup>"_s);
+    QTest::addRow("Command47 Label7") << 47 << 7 << CopyBy::Keys << u"Kr  4d¹⁰  5s¹"_s
+                                      << html(u"Kr  4d<sup>10</sup>  5s<sup>1</sup>"_s);
+    QTest::addRow("Command16 Label17") << 16 << 17 << CopyBy::Keys << u"5*10⁻¹⁸"_s << html(u"5*10<sup>−18</sup>"_s);
+    QTest::addRow("Command2 Label21") << 2 << 21 << CopyBy::Keys << u"<0"_s << html(u"&lt;0"_s);
+    QTest::addRow("Command1 Label3") << 1 << 3 << CopyBy::Keys << u"1.0079"_s << html(u"1.0079"_s);
+}
+
+// Dragging from the first drawn glyph of a value to its last selects exactly the characters drawn there, highlighted
+// where they are drawn; Ctrl+C, or the context menu that a right click on the selection opens, then copies that part
+// alone.
+void TestDetailWindow::copiesSelection()
+{
+    QFETCH(int, n);
+    QFETCH(int, f);
+    QFETCH(CopyBy, way);
+    QFETCH(QString, text);
+    QFETCH(QString, html);
+    ShowElement(element(n));
+    QWidget *w = openDetailWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    DesignLabel *value = label(w, f);
+    const QImage before = drawn(value);
+    const QRgb back = value->palette().color(QPalette::Window).rgb();
+    const auto [left, right] = columnsWhere(before, [back](QRgb pixel) { return pixel != back; });
+    QVERIFY2(left <= right, "the value shows no ink");
+    const qreal ratio = before.devicePixelRatio();
+    const int middle = value->height() / 2;
+    drag(value, QPoint(qRound(left / ratio), middle), QPoint(qRound(right / ratio), middle));
+
+    const auto [from, to] = columnsOf(drawn(value), value->palette().color(QPalette::Highlight).rgb());
+    const QString where =
+        u"highlight over columns %1..%2, the text's ink over %3..%4"_s.arg(from).arg(to).arg(left).arg(right);
+    QVERIFY2(from <= left && to >= right, qPrintable(where));
+    // No wider than the ink and a narrow character on each side.
+    QVERIFY2(left - from < 8 * ratio && to - right < 8 * ratio, qPrintable(where));
+
+    QGuiApplication::clipboard()->clear();
+    copyFrom(w, way);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(QGuiApplication::clipboard()->mimeData()->text(), text);
+    QCOMPARE(QGuiApplication::clipboard()->mimeData()->html(), html);
+}
+
+// A window holds one selection: a press in another value, on the window's back or a new element's value drops it;
+// the value the new element leaves alone keeps its selection.
+void TestDetailWindow::oneSelectionAtATime()
+{
+    ShowElement(element(47));
+    QWidget *w = openDetailWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    auto selectAll = [](DesignLabel *l) { drag(l, {1, 1}, {l->width() - 1, l->height() - 1}); };
+
+    selectAll(label(w, 17));
+    QCOMPARE(label(w, 17)->selectedPart(), storedText(47, 17));
+    selectAll(label(w, 4));
+    QCOMPARE(label(w, 17)->selectedPart(), QString());
+    QCOMPARE(label(w, 4)->selectedPart(), storedText(47, 4));
+
+    // Between the two columns, where no label stands.
+    const QPoint back(label(w, 4)->geometry().right() + 4, label(w, 4)->geometry().center().y());
+    QCOMPARE(w->childAt(back), nullptr);
+    QTest::mouseClick(w, Qt::LeftButton, {}, back);
+    QCOMPARE(label(w, 4)->selectedPart(), QString());
+
+    // Silver and gold share their discovery year; their atomic numbers differ.
+    selectAll(label(w, 1));
+    ShowElement(element(79));
+    QCOMPARE(label(w, 1)->selectedPart(), storedText(79, 1));
+    selectAll(label(w, 4));
+    ShowElement(element(47));
+    QCOMPARE(label(w, 4)->selectedPart(), QString());
+    QGuiApplication::clipboard()->clear();
+    copyFrom(w, CopyBy::Keys);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(QGuiApplication::clipboard()->text().startsWith(u"Άργυρος (Ag)\n"_s));
 }
 
 QTEST_MAIN(TestDetailWindow)

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # A seeded storm of random user events against the real program: clicks anywhere, element buttons, the Help menu,
-# Tab, Space, Return and Escape, OK buttons and close boxes, resizing, minimizing and restoring the table. Afterwards
+# Tab, Space, Return, Escape, arrows and typed letters, OK buttons and close boxes, resizing, minimizing and restoring the table. Afterwards
 # the program runs, holds at most one detail and one information window, still opens elements rightly, and its
 # resident memory has grown by less than 10 MiB.
 #
@@ -31,12 +31,18 @@ screen_h=1024
 # File menu's title (its only item is Exit). Worked out afresh before every click, from where the table stands then:
 # the window manager applies the storm's requests in its own time.
 forbidden_now() {
-    xprop -id "$MAIN" _NET_WM_STATE | grep -q HIDDEN && return 0
-    client_geometry "$MAIN"
-    local frame_left frame_top
-    read -r frame_left frame_top <<<"$(frame_top_left "$MAIN")"
-    echo "$frame_left $frame_top $((X + WIDTH + 8)) $Y"
-    echo "$X $Y $((X + 70)) $((Y + 40))"
+    local info
+    info=$(xwininfo -id "$MAIN") || monkey_fail "the table's window is gone"
+    # Minimized, the table is unmapped and has no title bar to hit. Read without a process a field: this runs before
+    # every click.
+    [[ $info == *"Map State: IsViewable"* ]] || return 0
+    [[ $info =~ Absolute\ upper-left\ X:\ *(-?[0-9]+).*Absolute\ upper-left\ Y:\ *(-?[0-9]+).*Width:\ *([0-9]+) ]] ||
+        monkey_fail "xwininfo said: $info"
+    local x=${BASH_REMATCH[1]} y=${BASH_REMATCH[2]} width=${BASH_REMATCH[3]}
+    # The title bar above the client area, with a margin for the frame's border, whose width openbox changes when it
+    # maximizes the window.
+    echo "$((x - 10)) $((y - 40)) $((x + width + 10)) $y"
+    echo "$x $y $((x + 70)) $((y + 40))"
 }
 
 allowed() {
@@ -127,6 +133,10 @@ help_menu_extents() {
     read -r X Y WIDTH HEIGHT <<<"$rect"
 }
 
+no_popup() {
+    ! popup_window >/dev/null
+}
+
 only_the_table_open() {
     [ -z "$(detail_windows)$(info_windows)" ]
 }
@@ -145,7 +155,9 @@ close_window "$warm"
 wait_for 5 only_the_table_open || monkey_fail "the warm-up windows did not close"
 rss_before=$(resident_kib)
 
-keys=(Tab Tab space Return Escape)
+# Keys of a keyboard user: Tab, Space, Return, Escape, the arrows, Home and End, and letters and digits typed to
+# find an element, Latin and Greek.
+keys=(Tab Tab space Return Escape Left Right Up Down Home End a g 4 7 Greek_sigma Greek_iota)
 for ((i = 1; i <= events; i++)); do
     program_running || monkey_fail "the program ended at event $i"
     roll=$((RANDOM % 100))
@@ -235,7 +247,7 @@ echo "monkey: $sent commands sent, $failed failed, $skipped clicks held back; $m
 for attempt in 1 2 3 4 5; do
     popup_window >/dev/null || break
     xdotool key Escape
-    wait_for 0.5 bash -c '! popup_window >/dev/null' || true
+    wait_for 0.5 no_popup || true
 done
 for attempt in 1 2 3 4 5; do
     close_one_of detail_windows

@@ -1,10 +1,13 @@
 #!/usr/bin/python3
 # Reads the running program over AT-SPI as a screen reader does: finds silver's button by its accessible name,
-# presses it through its action, then reads the detail window's values under their captions and prints them.
+# presses it through its action, then reads the detail window's values under their captions and prints them. Then,
+# listening as a reader does, presses gold's button and checks what it is told of the rewritten window, which does not
+# take the focus.
 import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 SILVER = "Άργυρος, 47"
 # What the reader must hear for silver: the atomic number, and the configuration with its raised digits as digits.
@@ -12,6 +15,10 @@ EXPECTED = {
     "Ατομικός Αριθμός  (Ζ)": "47",
     "Κατανομή ηλεκτρονίων σε υποστοιβάδες": "Kr  4d10  5s1",
 }
+GOLD = "Χρυσός, 79"
+# The values silver and gold share; each of the others is told as changed, gold's conductivity read as a power.
+SHARED = {"Έτος ανακάλυψης", "Φυσική κατάσταση", "Ομοιοπολική  ακτίνα  (A)"}
+CONDUCTIVITY = "Ηλεκτρική αγωγιμότητα (1/Ω*cm)"
 
 
 def fail(message):
@@ -61,21 +68,58 @@ def labelled_values(window):
     return values
 
 
-def main():
-    pid = int(sys.argv[1])
-    app = wait_for(30, "the program on the accessibility bus", lambda: application(pid))
-    table = wait_for(10, "the periodic table's window", lambda: window_titled(app, "ΠΕΡΙΟΔΙΚΟΣ"))
-    button = pyatspi.findDescendant(
-        table, lambda a: a is not None and a.getRole() == pyatspi.ROLE_PUSH_BUTTON and a.name == SILVER)
-    if button is None:
-        fail(f"no button named '{SILVER}'")
-    print(f"button: {button.name} ({button.getRoleName()}, {button.description})")
+class Listener:
+    """The events a screen reader listens to, as (type, role, name, detail1, data), from the program only."""
 
+    TYPES = ["object:state-changed:showing", "object:text-changed", "object:property-change:accessible-name"]
+
+    def __init__(self, pid):
+        self.pid = pid
+        self.heard = []
+        for event_type in self.TYPES:
+            pyatspi.Registry.registerEventListener(self.hear, event_type)
+
+    def hear(self, event):
+        if event.host_application is None or event.host_application.get_process_id() != self.pid:
+            return
+        data = event.any_data if isinstance(event.any_data, str) else ""
+        self.heard.append((event.type, event.source.getRoleName(), event.source.name, event.detail1, data))
+
+    def wait_for(self, seconds, what, found):
+        """Lets the events come in until found(heard) holds, for up to `seconds`."""
+        context = GLib.MainContext.default()
+        deadline = time.monotonic() + seconds
+        while not found(self.heard):
+            if time.monotonic() > deadline:
+                fail(f"{what} within {seconds} s; heard: {self.heard}")
+            if not context.iteration(False):
+                time.sleep(0.02)
+
+
+def shown_notification(name):
+    """Whether a notification with this name showed: what Orca speaks, by role and name, wherever its focus is."""
+    return lambda heard: ("object:state-changed:showing", "notification", name, 1, "") in heard
+
+
+def press(table, name):
+    button = pyatspi.findDescendant(
+        table, lambda a: a is not None and a.getRole() == pyatspi.ROLE_PUSH_BUTTON and a.name == name)
+    if button is None:
+        fail(f"no button named '{name}'")
+    print(f"button: {button.name} ({button.getRoleName()}, {button.description})")
     action = button.queryAction()
     names = [action.getName(i) for i in range(action.nActions)]
     if "Press" not in names:
         fail(f"the button's actions are {names}")
     action.doAction(names.index("Press"))
+
+
+def main():
+    pid = int(sys.argv[1])
+    listener = Listener(pid)
+    app = wait_for(30, "the program on the accessibility bus", lambda: application(pid))
+    table = wait_for(10, "the periodic table's window", lambda: window_titled(app, "ΠΕΡΙΟΔΙΚΟΣ"))
+    press(table, SILVER)
 
     detail = wait_for(10, "silver's detail window", lambda: window_titled(app, "Άργυρος"))
     print(f"window: {detail.name.strip()} ({detail.getRoleName()})")
@@ -88,6 +132,30 @@ def main():
     for caption, value in EXPECTED.items():
         if read.get(caption) != value:
             fail(f"'{caption}' reads {read.get(caption)!r}, not {value!r}")
+    listener.wait_for(10, "no notification of silver", shown_notification("Άργυρος (Ag)"))
+    print("notification: Άργυρος (Ag)")
+
+    # Gold in place of silver: the notification shows last, after the title and the values.
+    listener.heard.clear()
+    press(table, GOLD)
+    listener.wait_for(10, "no notification of gold", shown_notification("Χρυσός (Au)"))
+    for heard in listener.heard:
+        print(f"  heard: {heard}")
+    if not any(t == "object:property-change:accessible-name" and role == "frame" and "Χρυσός" in name
+               for t, role, name, _, _ in listener.heard):
+        fail("the window's new title was not told")
+    told = {"insert": {}, "delete": {}}
+    for t, role, name, _, data in listener.heard:
+        change = t.removeprefix("object:text-changed:")
+        if change in told and role == "label":
+            told[change].setdefault(name, []).append(data)
+    changed = {caption for caption, _ in values} - SHARED
+    for change, texts in told.items():
+        if set(texts) != changed or any(len(t) != 1 for t in texts.values()):
+            fail(f"{change} told for {texts}; one for each of {sorted(changed)} expected")
+    conductivity = (told["delete"][CONDUCTIVITY], told["insert"][CONDUCTIVITY])
+    if conductivity != (["630*10^3"], ["452*10^3"]):
+        fail(f"the conductivity went from {conductivity[0]} to {conductivity[1]}")
     print("PASS: screen reader")
 
 

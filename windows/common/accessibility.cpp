@@ -1,5 +1,6 @@
 // The accessibility interfaces of the designed labels and small windows: static text that reads as the label shows it
-// and, in the detail window, a value named by its caption; windows named by their titles.
+// and, in the detail window, a value named by its caption; windows named by their titles; announcements as
+// notifications.
 #include "common/accessibility.h"
 
 #include "common/design_label.h"
@@ -28,6 +29,8 @@ DesignLabel *valueUnder(const DesignLabel *caption)
     return qobject_cast<DesignLabel *>(caption->buddy());
 }
 
+} // namespace
+
 // Raised codes are read as plain digits and hyphen-minus, and a power after a number as "^" and its exponent:
 // espeak-ng, Orca's voice, skips Unicode superscripts (5*10⁻¹⁸ becomes "5*10"), reads "4d10" in full and "10-18" with
 // "μείον", but takes "10³" written as "103" for a hundred and three, which the silent "^" of "10^3" prevents.
@@ -48,6 +51,8 @@ QString spokenText(const DesignLabel &label)
     }
     return spoken.trimmed();
 }
+
+namespace {
 
 // Static text, read-only, whose text is what the label shows. A value of the detail window is named by its caption
 // and related to it both ways, as a screen reader expects of a labelled field.
@@ -130,6 +135,9 @@ QAccessibleInterface *designInterface(const QString &className, QObject *object)
     // present a plain top-level widget as a filler.
     if (className == "DesignWindow"_L1)
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
+    // Orca speaks a notification, by role and name, when it shows, wherever the focus is.
+    if (className == "Announcement"_L1)
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Notification);
     return nullptr;
 }
 
@@ -138,4 +146,19 @@ QAccessibleInterface *designInterface(const QString &className, QObject *object)
 void installAccessibility()
 {
     QAccessible::installFactory(designInterface);
+}
+
+Announcement::Announcement(QWidget *window) : QWidget(window)
+{
+    setObjectName(u"Announcement"_s);
+    resize(0, 0);
+}
+
+// Hidden and shown again, so that the message arrives as a notification that shows: a reader hears it even though
+// nothing moved the focus. Hiding tells readers it went, which they pass over.
+void Announcement::announce(const QString &message)
+{
+    hide();
+    setAccessibleName(message);
+    show();
 }

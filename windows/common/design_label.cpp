@@ -1,9 +1,16 @@
-// Painting a label's text with its blanks counted and its superscript codes raised where its design asks.
+// Painting a label's text with its blanks counted and its superscript codes raised where its design asks; selecting
+// part of it with the mouse, found and highlighted where the text is drawn.
 #include "common/design_label.h"
 
+#include "common/accessibility.h"
 #include "common/blank_text.h"
 
+#include <QAccessible>
+#include <QMouseEvent>
 #include <QPainter>
+
+#include <algorithm>
+#include <cmath>
 
 DesignLabel::DesignLabel(const LabelDesign &design, QWidget *parent)
     : QLabel(QStringView(design.caption).toString(), parent), m_codes(design.codes)
@@ -27,10 +34,160 @@ void DesignLabel::setForeColour(const QColor &colour)
     setPalette(p);
 }
 
+void DesignLabel::makeSelectable()
+{
+    m_selectable = true;
+    setCursor(Qt::IBeamCursor);
+}
+
+// A line of the text where drawBrokenText puts it: its first character's place in the text, its left edge and its top.
+struct DesignLabel::PlacedLine {
+    qsizetype start;
+    QString text;
+    qreal left;
+    qreal top;
+};
+
+QList<DesignLabel::PlacedLine> DesignLabel::placedLines(const LineFace &face) const
+{
+    const QString whole = text();
+    QList<PlacedLine> placed;
+    qsizetype start = 0;
+    qreal top = 0;
+    const QRectF area(rect());
+    for (const BrokenLine &line : breakAtBlanks(
+             whole, [&face](const QString &part) { return face.advance(part); }, area.width())) {
+        // A break drops the blanks before a line, which then starts at its first word, after where the last one ended.
+        start = whole.indexOf(line.text, start);
+        const qreal left = alignment() & Qt::AlignHCenter ? (area.width() - line.advance) / 2 : 0;
+        placed.append({start, line.text, left, top});
+        start += line.text.size();
+        top += face.lineHeight();
+    }
+    return placed;
+}
+
+// The character boundary nearest the point, on the line under it; above or below the text, on its first or last line
+// that shows.
+qsizetype DesignLabel::offsetAt(QPointF point) const
+{
+    const LineFace face(font(), this, m_codes);
+    const QList<PlacedLine> lines = placedLines(face);
+    qsizetype shown = 1;
+    while (shown < lines.size() && lines[shown].top < height())
+        ++shown;
+    const auto row = std::clamp<qsizetype>(qsizetype(std::floor(point.y() / face.lineHeight())), 0, shown - 1);
+    const PlacedLine &line = lines[row];
+    qsizetype nearest = 0;
+    qreal distance = std::abs(point.x() - line.left);
+    for (qsizetype k = 1; k <= line.text.size(); ++k) {
+        const qreal d = std::abs(point.x() - line.left - face.advance(line.text.left(k)));
+        if (d < distance) {
+            distance = d;
+            nearest = k;
+        }
+    }
+    return line.start + nearest;
+}
+
+std::pair<qsizetype, qsizetype> DesignLabel::selectedRange() const
+{
+    // A text written in since the selection was made may be shorter.
+    const qsizetype size = text().size();
+    return {std::min({m_anchor, m_end, size}), std::min(std::max(m_anchor, m_end), size)};
+}
+
+QString DesignLabel::selectedPart() const
+{
+    const auto [from, to] = selectedRange();
+    return text().sliced(from, to - from);
+}
+
+void DesignLabel::clearSelection()
+{
+    if (m_anchor == m_end)
+        return;
+    m_anchor = m_end = 0;
+    update();
+}
+
+void DesignLabel::rewrite(const QString &text)
+{
+    if (text == this->text())
+        return;
+    clearSelection();
+    const QString before = spokenText(*this);
+    setText(text);
+    QAccessibleTextUpdateEvent event(this, 0, before, spokenText(*this));
+    QAccessible::updateAccessibility(&event);
+}
+
+// The selected characters' boxes, a line high, on each line they run over.
+QRegion DesignLabel::selectionArea() const
+{
+    const auto [from, to] = selectedRange();
+    if (from == to)
+        return {};
+    const LineFace face(font(), this, m_codes);
+    QRegion area;
+    for (const PlacedLine &line : placedLines(face)) {
+        const qsizetype first = std::max(from, line.start) - line.start;
+        const qsizetype last = std::min(to, line.start + line.text.size()) - line.start;
+        if (first >= last)
+            continue;
+        const qreal left = line.left + face.advance(line.text.left(first));
+        const qreal right = line.left + face.advance(line.text.left(last));
+        area += QRectF(left, line.top, right - left, face.lineHeight()).toAlignedRect();
+    }
+    return area;
+}
+
 void DesignLabel::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setFont(font());
     painter.setPen(palette().color(QPalette::WindowText));
-    drawBrokenText(painter, rect(), text(), alignment() & Qt::AlignHorizontal_Mask, VerticalPlacement::Top, m_codes);
+    const Qt::Alignment horizontal = alignment() & Qt::AlignHorizontal_Mask;
+    drawBrokenText(painter, rect(), text(), horizontal, VerticalPlacement::Top, m_codes);
+    const QRegion selected = selectionArea();
+    if (selected.isEmpty())
+        return;
+    // The selected characters drawn again, on the highlight and in its text colour, as text fields show a selection.
+    painter.setClipRegion(selected);
+    painter.fillRect(rect(), palette().color(QPalette::Highlight));
+    painter.setPen(palette().color(QPalette::HighlightedText));
+    drawBrokenText(painter, rect(), text(), horizontal, VerticalPlacement::Top, m_codes);
+}
+
+// A left press starts a selection here and drops the window's other one; a right press keeps it for the context menu.
+// A press on a label with nothing to select goes on to the window.
+void DesignLabel::mousePressEvent(QMouseEvent *event)
+{
+    if (!m_selectable || event->button() != Qt::LeftButton) {
+        QLabel::mousePressEvent(event);
+        return;
+    }
+    clearSelections(parentWidget());
+    m_anchor = m_end = offsetAt(event->position());
+}
+
+void DesignLabel::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!m_selectable || !(event->buttons() & Qt::LeftButton)) {
+        QLabel::mouseMoveEvent(event);
+        return;
+    }
+    const qsizetype end = offsetAt(event->position());
+    if (end == m_end)
+        return;
+    m_end = end;
+    update();
+}
+
+void clearSelections(QWidget *window)
+{
+    if (!window)
+        return;
+    for (DesignLabel *label : window->findChildren<DesignLabel *>(Qt::FindDirectChildrenOnly))
+        label->clearSelection();
 }

@@ -1,4 +1,5 @@
-// The windows' label: opaque, fixed in size, text from the top edge, broken at blanks, cut at its height.
+// The windows' label: opaque, fixed in size, text from the top edge, broken at blanks, cut at its height; where the
+// window asks for it, text the user can select with the mouse.
 #pragma once
 
 #include "common/blank_text.h"
@@ -32,9 +33,37 @@ public:
     void setForeColour(const QColor &colour);
     DrawnCodes codes() const { return m_codes; }
 
+    // Lets the user select part of the text by dragging the mouse over it, and shows that part highlighted. Qt's own
+    // selection (the text interaction flags) lays the text out by itself, not broken at blanks nor with raised codes,
+    // so it would neither show here nor find the characters under the mouse.
+    void makeSelectable();
+    bool isSelectable() const { return m_selectable; }
+    // The selected part of the text, exactly as stored; empty when nothing is selected.
+    QString selectedPart() const;
+    void clearSelection();
+
+    // A new text in place of the old: any selection in the old one goes, and screen readers are told what they read
+    // there before and read now.
+    void rewrite(const QString &text);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
+    struct PlacedLine;
+    QList<PlacedLine> placedLines(const LineFace &face) const;
+    qsizetype offsetAt(QPointF point) const;
+    std::pair<qsizetype, qsizetype> selectedRange() const;
+    QRegion selectionArea() const;
+
     DrawnCodes m_codes;
+    bool m_selectable = false;
+    // The selection runs between the character boundaries where the mouse was pressed and where it is now.
+    qsizetype m_anchor = 0;
+    qsizetype m_end = 0;
 };
+
+// Drops the selection of every label of the window: a window holds one selection at a time, as a page does.
+void clearSelections(QWidget *window);

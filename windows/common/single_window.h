@@ -1,5 +1,5 @@
-// The single, application-wide instance of a window that unloads when it is closed: made and shown on first use,
-// made afresh after it was closed, and brought to the front each time it is asked for.
+// The single, application-wide instance of a window that unloads when it is closed: made on first use, made afresh
+// after it was closed, filled, and then shown or brought to the front each time it is asked for.
 #pragma once
 
 #include "common/design_window.h"
@@ -7,16 +7,22 @@
 #include <QPointer>
 
 #include <concepts>
+#include <functional>
 
+// `fill` writes what the window is to show. A new window is filled before it first shows, so that the window manager
+// and a screen reader meet it complete, never with an empty title; an open one is filled before it comes to the front.
 template <std::derived_from<DesignWindow> Window>
-Window &shownSingleWindow()
+Window &shownSingleWindow(const std::function<void(Window &)> &fill = {})
 {
     // Not owned by the periodic table: minimizing or closing that window leaves this one open.
     static QPointer<Window> window;
-    if (!window || window->isUnloaded()) {
+    const bool isNew = !window || window->isUnloaded();
+    if (isNew)
         window = new Window;
+    if (fill)
+        fill(*window);
+    if (isNew)
         window->show();
-    }
     window->bringToFront();
     return *window;
 }

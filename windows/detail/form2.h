@@ -1,4 +1,5 @@
-// Form2, the element detail window: one element's title and 21 values under their captions.
+// Form2, the element detail window: one element's title and 21 values under their captions, values the user can
+// select and copy.
 #pragma once
 
 #include "common/design_window.h"
@@ -6,7 +7,9 @@
 
 #include <array>
 
+class Announcement;
 class DesignLabel;
+class QAction;
 
 class Form2 : public DesignWindow {
     Q_OBJECT
@@ -18,8 +21,23 @@ public:
     // Value label n (1..21), which shows field n.
     DesignLabel *valueLabel(int n) const;
 
+    // Tells a screen reader, wherever its focus is, which element the window now shows.
+    void announce(const QString &element);
+
+    // "Αντιγραφή", on Ctrl+C and in the context menu: the selected part of a value if the user selected one, or else
+    // the title and each value after its caption, one a line; as plain text with the raised digits as Unicode
+    // superscripts, and as HTML with <sup> for the programs that take it.
+    void copy() const;
+
+protected:
+    void changeEvent(QEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+
 private:
     void load();
 
     std::array<DesignLabel *, FieldCount> m_valueLabels{};
+    Announcement *m_announcement;
+    QAction *m_copy;
 };

@@ -1,4 +1,5 @@
-// ShowElement: the single detail window, then the element's title and its 21 values, each exactly as stored.
+// ShowElement: the element's title and its 21 values, each exactly as stored, written into the single detail window
+// before it shows; then a screen reader hears which element it shows.
 #include "detail/show_element.h"
 
 #include "common/design_label.h"
@@ -8,8 +9,12 @@
 
 void ShowElement(const ElementRecord &record)
 {
-    Form2 &window = shownSingleWindow<Form2>();
-    window.setWindowTitle(QStringView(record.WindowTitle).toString());
-    for (int n = 1; n <= FieldCount; ++n)
-        window.valueLabel(n)->setText(QStringView(field(record, n)).toString());
+    shownSingleWindow<Form2>([&record](Form2 &window) {
+        const QString title = QStringView(record.WindowTitle).toString();
+        window.setWindowTitle(title);
+        for (int n = 1; n <= FieldCount; ++n)
+            window.valueLabel(n)->rewrite(QStringView(field(record, n)).toString());
+        // The focus stays in the table, where the user goes on through the elements.
+        window.announce(title.simplified());
+    });
 }

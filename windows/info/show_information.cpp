@@ -1,4 +1,4 @@
-// The two Help commands: the single information window, then its text.
+// The two Help commands: the single information window, its text written before it shows.
 #include "info/show_information.h"
 
 #include "common/design_label.h"
@@ -10,7 +10,7 @@ namespace {
 
 void showInformation(const QString &text)
 {
-    shownSingleWindow<Form02>().textLabel()->setText(text);
+    shownSingleWindow<Form02>([&text](Form02 &window) { window.textLabel()->setText(text); });
 }
 
 } // namespace
