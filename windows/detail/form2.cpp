@@ -42,7 +42,7 @@ Form2::Form2() : DesignWindow(form2::Window)
 
 DesignLabel *Form2::valueLabel(int n) const
 {
-    return m_valueLabels[n - 1];
+    return m_valueLabels.at(std::size_t(n - 1));
 }
 
 void Form2::announce(const QString &element)

@@ -18,7 +18,7 @@ public:
     // Loading: the design properties, then the window's own load step (top-left of the screen, values in green).
     Form2();
 
-    // Value label n (1..21), which shows field n.
+    // Value label n (1..21), which shows field n; any other n throws std::out_of_range.
     DesignLabel *valueLabel(int n) const;
 
     // Tells a screen reader, wherever its focus is, which element the window now shows.

@@ -75,7 +75,7 @@ void Form1::createControls()
 
 ElementButton *Form1::elementButton(int atomicNumber) const
 {
-    return m_elementButtons[atomicNumber - 1];
+    return m_elementButtons.at(std::size_t(atomicNumber - 1));
 }
 
 namespace {

@@ -20,6 +20,7 @@ public:
     // and ends by giving the buttons their tooltips. Shown maximized by the caller.
     Form1();
 
+    // The button of element 1..118; any other number throws std::out_of_range.
     ElementButton *elementButton(int atomicNumber) const;
 
 protected:
