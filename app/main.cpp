@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The periodic-table developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Starts the program on the periodic-table window, maximized.
 #include "common/accessibility.h"
 #include "common/design_window.h"

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The periodic-table developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Start-up and click benchmark of the periodic table against a bare Qt Widgets baseline (bench/baseline). Builds both
 # in Release with the probe (bench/probe), runs them in turn on a private Xvfb + openbox desktop, and prints medians,
 # spreads and program/baseline ratios, then PASS or FAIL for each target. A benchmark, not a test: run it by hand.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The periodic-table developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Where the element table's values come from: each field's reference, the sources of the reference figures the tests
 // check the table against (tests/data/element_reference.tsv), every value that differs from its reference beyond
 // rounding with the reason, and the values that are estimates. docs/DATA.md says the same for readers.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The periodic-table developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The constant table of the 118 elements, joined from its two halves at compile time.
 #include "data/element_table.h"
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The periodic-table developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The superscript notation of fields 7 and 17: eleven code-page-1253 characters that stand for raised digits and a raised minus.
 #pragma once
 

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The periodic-table developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Sets up, then configures (once) and builds one CMake preset: "default" (build/) unless another is named.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The periodic-table developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Fails, naming the files, when a C++ source of the tree is not laid out as .clang-format says. `--fix` lays them out.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The periodic-table developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Prints every control of the three windows as designed, one a line: window, control name, then left, top, width and
 // height in device-independent pixels from the top-left of the window's client area (for the periodic table, of the
 // area below its menu bar). The real-window tests find the controls they click from this.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The periodic-table developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Prints the element table as JSON Lines: one object a row, the key "row" and then the record's 22 texts by name;
 // with --sources, after the rows, each field's reference, the sources, the listed differences and the estimates.
 #include "data/element_sources.h"

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The periodic-table developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Sets up, checks the sources' layout, then builds and runs the whole test suite twice: as built for use, and built
 # with AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer (but for the package tests, which do not depend on
 # the build). Arguments go to CTest (for example -L x11, or -LE x11).
@@ -7,6 +12,8 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 cd "$top"
 tools/setup-debian.sh
 tools/check-format.sh
+# Every file says under which licence it is given (the REUSE specification).
+reuse lint --quiet || { reuse lint | tail -n 20; echo "reuse lint: some file says no licence" >&2; exit 1; }
 tools/build.sh default
 echo "== tests, default build"
 ctest --preset default "$@"

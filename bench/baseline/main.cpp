@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The periodic-table developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The baseline the benchmark compares the program with: a bare Qt Widgets main window, maximized, with the same menus,
 // and 118 plain QPushButtons with the element buttons' captions, places and size; a click shows a plain window of 42
 // QLabels and an OK QPushButton in the detail window's places, filled from the same element table. No design fonts,

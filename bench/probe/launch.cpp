@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The periodic-table developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Notes the moment of exec in the probe's log, then becomes the program: `bench-launch PROGRAM [ARGS...]`.
 #include <chrono>
 #include <cstdio>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The periodic-table developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Preloaded into a Qt Widgets program (LD_PRELOAD) to time it from outside its code: a Qt pre-routine installs an
 // application event filter and a native (xcb) event filter that write CLOCK_MONOTONIC timestamps, one line each, to
 // the file named by BENCH_PROBE_LOG. With BENCH_PROBE_EXIT_AT_IDLE=1 it ends the process at the first idle event

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The periodic-table developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What building and filling the windows costs, as QTest benchmarks, run offscreen by bench/run.sh;
 // `bench_windows -callgrind` counts instructions. Start-up and memory, which need a process of their own, are measured
 // by bench/run.sh itself.

@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 The periodic-table developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Writes element_reference.tsv, the reference figures the element table is checked against, from the Blue Obelisk
 # Data Repository as Debian packages it (`apt-get install bodr`), plus the few figures named in EXTRA below.
 #   python3 tests/data/element_reference.py > tests/data/element_reference.tsv

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The periodic-table developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The element table against its references: every value within its field's tolerance of the reference figure in
 // element_reference.tsv or listed, with its reason, in element_sources.h and docs/DATA.md; the values without a figure,
 // the placeholders, the ranges and the bounds counted cell by cell.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The periodic-table developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The element table cell by cell: titles, texts given in full, placeholders, the words and forms each element takes,
 // and the superscript codes as stored and as often as the design uses them.
 #include "data/element_table.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The periodic-table developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The value notation's invariants over every row of the element table: characters and words, the form of each
 // field, and what the numbers must satisfy whatever the element (electrons, shells, potentials, masses).
 #include "data/element_table.h"

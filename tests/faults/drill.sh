@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The periodic-table developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Proves the real-window checks against the faults they name. For each row of faults.tsv, a one-line change to the
 # program or to the test harness, it builds the program with that fault in a scratch copy of the tree, runs the test
 # that should catch it, and expects the test to fail with the check's message. It prints one row a fault:

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The periodic-table developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the Debian package the way Debian does, in a copy of the source tree, then unpacks it and checks that a
 # desktop finds every file, that it depends on what the program needs, that lintian passes it and its source package,
 # and that the build wrote nothing into the sources but what .gitignore ignores.
@@ -39,7 +44,7 @@ left=$(git -C "$src" status --porcelain --untracked-files=all)
 [ -z "$left" ] || fail "the build changed the source tree outside .gitignore:"$'\n'"$left"
 
 # The source package too, for lintian's checks of debian/ (copyright against the files it covers, for one). Its
-# .dsc is what lintian reads: a source-only .changes would be an upload to Debian's non-free area, which this is not.
+# .dsc is what lintian reads: a source-only .changes would be an upload to the archive, which this is not.
 (cd "$src" && dpkg-buildpackage -S -us -uc) >"$work/source.log" 2>&1 || {
     tail -n 30 "$work/source.log"
     echo "FAIL: dpkg-buildpackage -S, log above"
@@ -58,6 +63,8 @@ dpkg -c "$deb"
 echo "== dpkg-deb -f $(basename "$deb") Version Depends"
 dpkg-deb -f "$deb" Version Depends
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "package version is not the project's $version"
+# Free software, in the archive's main area: the section names no other area, and the licence is the GPL.
+[ "$(dpkg-deb -f "$deb" Section)" = education ] || fail "the package's section is '$(dpkg-deb -f "$deb" Section)'"
 depends=$(dpkg-deb -f "$deb" Depends | tr -d ' ' | tr ',' '\n' | sed 's/(.*//')
 for needed in fonts-liberation libqt6widgets6; do
     grep -qx "$needed" <<<"$depends" || fail "Depends lacks $needed"

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The periodic-table developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The running program is the one its menu entry names: on X11 the window class of its windows is the entry's
 # StartupWMClass, so that the desktop shows the entry's icon and name for them and groups them with it. (On Wayland
 # the app id is the entry's id; the Wayland tests read it.)

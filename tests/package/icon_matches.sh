@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The periodic-table developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The scalable icon, drawn at the size of the window icon, must be that picture pixel for pixel: one icon, two files.
 set -euo pipefail
 svg=$1

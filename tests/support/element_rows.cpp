@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The periodic-table developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Element rows for data-driven tests, named so that a failure says which element it is about.
 #include "support/element_rows.h"
 

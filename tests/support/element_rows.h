@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The periodic-table developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the tests over the element table share: texts as QString, the undiscovered places and one row per element.
 #pragma once
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The periodic-table developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Top-level windows by designer name; closing waits for the deletion that unloading a window ends with.
 #include "support/shown_windows.h"
 

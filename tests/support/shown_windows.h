@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The periodic-table developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Finding the program's top-level windows by their designer names, and closing them as a user does.
 #pragma once
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The periodic-table developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The dump tool prints every row as one JSON object, keys in record order, texts exactly as stored; with --sources,
 // then each field's reference, the sources, the listed differences and the estimates, as the sources header has them.
 #include "data/element_sources.h"

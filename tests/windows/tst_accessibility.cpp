@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The periodic-table developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a screen reader reads through Qt's accessibility interfaces (element buttons, the detail window's values under
 // their captions, OK buttons, windows, menus, the information text, the notification of the element shown, windows
 // complete when they first show) and what a keyboard user sees: the name that Tab shows, and the menus that F10 and

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The periodic-table developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Breaking at blanks and drawing with every blank counted.
 #include "common/blank_text.h"
 #include "common/design.h"

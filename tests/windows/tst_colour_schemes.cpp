@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The periodic-table developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The windows under a dark desktop colour scheme: each draws its client area exactly as under the light one it was
 // designed in, so that no text ends up white on white or on a dark bar; the menu bar follows the desktop.
 #include "common/design_window.h"

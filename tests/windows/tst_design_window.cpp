@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The periodic-table developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The small windows' common life: one instance, counted as unloaded the moment it closes, brought to the front each
 // time it is asked for, with or without the keyboard focus; and where a self-centring window stands.
 #include "common/design_button.h"

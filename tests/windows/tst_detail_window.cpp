@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The periodic-table developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The detail window: its controls as designed, what ShowElement writes, its life from load to unload, how the
 // superscript labels draw their codes, and the values a user selects with the mouse and copies.
 #include "common/design.h"

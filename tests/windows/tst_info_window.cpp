@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The periodic-table developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The information window: its design, the two texts, and its life from the Help commands to OK.
 #include "common/design.h"
 #include "common/design_label.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The periodic-table developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The periodic-table window around the grid: title, headings over their groups, legend, separate rows and their
 // asterisks, the line under groups 8 to 10, what is drawn and what stands in front, menus, the restored size.
 #include "common/design.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The periodic-table developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The periodic table from the keyboard: arrows, Home and End through the grid as drawn, typing an element's number,
 // symbol or name, and a focus mark that stands out on every face colour.
 #include "data/element_table.h"

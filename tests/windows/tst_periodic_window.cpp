@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The periodic-table developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The periodic-table window's element buttons: places, captions, tooltips, colours, fonts, focus order, and the
 // click that opens an element.
 #include "common/design.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The periodic-table developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The windows at the scale the test runs at (QT_SCALE_FACTOR, 1 and 2 in CTest): every control keeps its
 // device-independent place and size, is drawn at the full resolution of the scale, and no text is cut that the
 // design does not cut.

@@ -1,4 +1,9 @@
 #!/usr/bin/python3
+
+# SPDX-FileCopyrightText: 2026 The periodic-table developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # What the running program tells a screen reader over AT-SPI, for the real-window tests to act on:
 #   atspi.py extents PID NAME...   the screen rectangle "x y width height" of the showing control reached by following
 #                                  accessible names down the tree (a menu's title, then one of its items), once it shows

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The periodic-table developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The windows that open centred stand with their whole frame, title bar included, centred on the screen, from the
 # moment they show: the periodic table when it is restored from maximized, and the information window. Restored,
 # the table's area below the menu bar is 9810 x 7710 twips (654 x 514 pixels).

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The periodic-table developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Closing the periodic table from its title bar leaves the open detail window usable; the program ends when that
 # last window is closed.
 source "$(dirname "$0")/session.sh"

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The periodic-table developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # A user copies from the detail window: Ctrl+C in silver's window puts its title and values on the clipboard, as
 # plain text and as HTML; a value dragged over with the mouse shows highlighted, and Ctrl+C then copies it alone.
 source "$(dirname "$0")/session.sh"

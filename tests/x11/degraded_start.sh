@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The periodic-table developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The program on a desktop that lacks what it can do without: a session bus (its variable naming none, or unset, in
 # which case libdbus may launch one where dbus-x11 is installed), an accessibility bus, or its fonts (none at all, or
 # one unrelated face). Each time the table opens maximized, an element opens, Exit ends the program, and its standard

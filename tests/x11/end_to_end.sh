@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The periodic-table developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The whole program on a real screen, used only through the mouse, the keyboard and the window manager, and checked
 # through what the screen shows: every element in the one detail window, the colours, tooltips, the keyboard, the
 # Help texts, OK buttons and close boxes.

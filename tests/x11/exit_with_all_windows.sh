@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The periodic-table developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # With the detail and information windows both open, File > Exit ends the program at once, cleanly: its status is 0
 # and, in a sanitizer build, nothing it made is left behind (LeakSanitizer writes any leak to standard error). That
 # its windows go with it is the X server's doing once the program has ended, so that is not checked here.

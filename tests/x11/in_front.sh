@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The periodic-table developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Every element click and every Help item shows its window in front of the table, restored if the user minimized it,
 # where and as large as the user left it, while the keyboard stays where the user works. A click queued right after
 # OK or a close box, before the program has had time to discard the closed window, still opens a visible window.

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The periodic-table developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # A short session of the real program under strace: it writes no file, reads no settings of its own and talks to no
 # other program. Allowed, as the platform's and not the program's: the X display connection; the D-Bus session bus
 # that Qt's accessibility bridge looks up (the test's own, as a desktop has one); fontconfig's cache and

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The periodic-table developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # A keyboard user finds elements on a real screen: the arrows move through the table as it is drawn, typing a number,
 # a symbol or a Greek name goes to that element, each move shows the element's name beside its button and is heard by
 # a screen reader, keys typed into an open menu stay there, and Space opens the element the keys reached.

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The periodic-table developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # A keyboard user on a real screen: Tab and Shift+Tab show an element's name beside its button as the pointer does,
 # until Escape, and none on an undiscovered place; F10, or Alt and then the arrows, open the menus, with Qt's own style on X11.
 source "$(dirname "$0")/session.sh"

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The periodic-table developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # A seeded storm of random user events against the real program: clicks anywhere, element buttons, the Help menu,
 # Tab, Space, Return, Escape, arrows and typed letters, OK buttons and close boxes, resizing, minimizing and restoring the table. Afterwards
 # the program runs, holds at most one detail and one information window, still opens elements rightly, and its

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The periodic-table developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # A user starts the program, clicks an element, reads it at the screen's top-left, closes it with OK, clicks again,
 # and ends the program by closing its windows.
 source "$(dirname "$0")/session.sh"

@@ -1,4 +1,9 @@
 #!/usr/bin/python3
+
+# SPDX-FileCopyrightText: 2026 The periodic-table developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Reads the running program over AT-SPI as a screen reader does: finds silver's button by its accessible name,
 # presses it through its action, then reads the detail window's values under their captions and prints them. Then,
 # listening as a reader does, presses gold's button and checks what it is told of the rewritten window, which does not

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The periodic-table developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The program as a screen reader meets it: on a desktop with its accessibility bus, the reader (screen_reader.py, on
 # the system's Python with pyatspi) finds silver's button by name, presses it, and reads the detail window's values
 # under their captions; then presses gold's and listens to what it is told of the rewritten window, printing all it

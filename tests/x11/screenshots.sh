@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The periodic-table developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Pictures of the program as a user sees it, taken from the screen: the restored periodic table and silver's detail
 # window at scale 1 (the README's and the AppStream file's screenshots, kept under docs/), and the same at scale 2 on
 # a 1280 x 1024 screen, where the table is larger than the screen and its title bar must stay on it. The pictures go

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The periodic-table developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Shared by the real-window tests: a private X server with a window manager, the program, and ways to look at and
 # drive its windows as a user would. Source it; it cleans up on exit.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The periodic-table developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The accessibility interfaces of the designed labels and small windows: static text that reads as the label shows it
 // and, in the detail window, a value named by its caption; windows named by their titles; announcements as
 // notifications.

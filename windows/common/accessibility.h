@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The periodic-table developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What screen readers read from the designed labels and small windows: each label its own text, each value of the
 // detail window its caption and value, superscript codes as the digits and minus they stand for; each window its title;
 // and the notifications that tell them of a change away from where the user works.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The periodic-table developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Breaking at blanks and drawing with every blank counted, which Qt's own word wrap does not do; raised codes drawn
 // as digits in a smaller size of the label's own face.
 #include "common/blank_text.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The periodic-table developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Text laid out the way the windows' labels and buttons lay it out: broken only at blanks, every blank counted, and
 // superscript codes raised where a label asks for it.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The periodic-table developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Design units of the windows: twips for geometry, fonts by face and points, colours as RGB or a system colour.
 #pragma once
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The periodic-table developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Drawing a button without the style's cached pixmaps: a filled face, a bevel, the caption and the focus mark.
 #include "common/design_button.h"
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The periodic-table developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The windows' push button: a face in its own back colour with a raised edge, and a caption centred and broken at its
 // blanks; a ring marks it when the keyboard has brought it the focus, and Space, Return and Enter press it then.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The periodic-table developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Painting a label's text with its blanks counted and its superscript codes raised where its design asks; selecting
 // part of it with the mouse, found and highlighted where the text is drawn.
 #include "common/design_label.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The periodic-table developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The windows' label: opaque, fixed in size, text from the top edge, broken at blanks, cut at its height; where the
 // window asks for it, text the user can select with the mouse.
 #pragma once

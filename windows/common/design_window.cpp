@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The periodic-table developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The opening steps the detail and information windows share, and their unloading.
 #include "common/design_window.h"
 
@@ -6,13 +10,26 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QMainWindow>
+#include <QWindow>
 
 #include <chrono>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
 // Long enough for a window manager to map and activate a restored window, short against a user's next move.
 constexpr std::chrono::milliseconds HandBackLapse{1000};
+
+// The periodic table: the program's main window, if it shows.
+QWidget *periodicTable()
+{
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (qobject_cast<QMainWindow *>(window) && window->isVisible())
+            return window;
+    return nullptr;
+}
 
 } // namespace
 
@@ -28,6 +45,40 @@ DesignWindow::DesignWindow(const WindowDesign &design) : m_focus(design.focus)
     resize(toPixels(design.clientArea).size());
     if (m_focus == FocusOnShow::StaysWhereTheUserWorks)
         setAttribute(Qt::WA_ShowWithoutActivating);
+    // On Wayland the compositor alone stacks the windows: raise() does nothing there.
+    if (QGuiApplication::platformName() == u"wayland"_s)
+        keepAboveTable();
+}
+
+void DesignWindow::keepAboveTable()
+{
+    QWidget *table = periodicTable();
+    if (!table)
+        return;
+    // A window that belongs to another (its transient parent, given to the compositor when the window is mapped)
+    // stays above that one, and showing or filling it again moves no keyboard focus.
+    create();
+    QWindow *parent = table->windowHandle();
+    windowHandle()->setTransientParent(parent);
+    // But it is minimized with the table, and no longer keeps the program running once the table closes: when either
+    // happens it lets the table go and is mapped afresh as a window of its own.
+    auto letGo = [this] {
+        if (!windowHandle()->transientParent())
+            return;
+        windowHandle()->setTransientParent(nullptr);
+        if (isVisible()) {
+            hide();
+            show();
+        }
+    };
+    connect(parent, &QWindow::visibleChanged, this, [letGo](bool visible) {
+        if (!visible)
+            letGo();
+    });
+    connect(parent, &QWindow::windowStateChanged, this, [letGo](Qt::WindowState state) {
+        if (state == Qt::WindowMinimized)
+            letGo();
+    });
 }
 
 void DesignWindow::bringToFront()

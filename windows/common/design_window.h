@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The periodic-table developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A small top-level window built from its design: name, title, icon, font, colour and client area; closing it
 // unloads it.
 #pragma once
@@ -45,6 +49,8 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    void keepAboveTable();
+
     FocusOnShow m_focus;
     bool m_unloaded = false;
     // The window that had the keyboard when this one came back from minimized, until the window manager has

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The periodic-table developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Asking an X11 window manager, before a window is first shown, how large a frame it will give it; elsewhere (Wayland,
 // the offscreen platform) a program does not place its frames, and no frame is assumed.
 #include "common/placement.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The periodic-table developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Where a window that centres itself stands: its frame, not only its client area, centred on the screen, and its
 // title bar never off the screen.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The periodic-table developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The single, application-wide instance of a window that unloads when it is closed: made on first use, made afresh
 // after it was closed, filled, and then shown or brought to the front each time it is asked for.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The periodic-table developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The icon is a miniature of the table, drawn for this program and compiled in as a resource.
 #include "common/window_icon.h"
 

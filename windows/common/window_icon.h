@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The periodic-table developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The one picture that all three windows carry as their icon: 72 x 72 pixels in 24-bit colour.
 #pragma once
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The periodic-table developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Building the detail window from its design table; OK and the close box both unload it. Copying what it shows.
 #include "detail/form2.h"
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The periodic-table developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Form2, the element detail window: one element's title and 21 values under their captions, values the user can
 // select and copy.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The periodic-table developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The detail window as designed: its frame, its 42 labels and its OK button, in twips.
 #pragma once
 

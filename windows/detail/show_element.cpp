@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The periodic-table developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // ShowElement: the element's title and its 21 values, each exactly as stored, written into the single detail window
 // before it shows; then a screen reader hears which element it shows.
 #include "detail/show_element.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The periodic-table developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The two Help commands: the single information window, its text written before it shows.
 #include "info/show_information.h"
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The periodic-table developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // An element button takes its caption, place, colour and font from the grid's design table, its accessible name from
 // the element's name and number, and shows its tooltip to the keyboard too.
 #include "periodic/element_button.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The periodic-table developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // An element button: the designed button of element n, in its category's colour, read by its name and number, which
 // it shows beside itself when the keyboard reaches it as when the pointer rests on it.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The periodic-table developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Matching typed text against the numbers, symbols and names of the element buttons' design table.
 #include "periodic/element_search.h"
 

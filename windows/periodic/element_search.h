@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The periodic-table developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Finding an element by what is typed on the table: its atomic number, its symbol or the start of its Greek name.
 #pragma once
 

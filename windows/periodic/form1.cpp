@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The periodic-table developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Building the periodic-table window from its design tables, wiring each element button to ShowElement and the menus
 // to their commands.
 #include "periodic/form1.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The periodic-table developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Form1, the periodic-table window: the program's main window, with the 118 element buttons, the headings, the
 // legend and the File and Help menus; the arrows, Home, End and typing move the focus through the buttons.
 #pragma once

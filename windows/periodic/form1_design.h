@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The periodic-table developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The periodic-table window as designed: frame, headings, legend, line and the 118 element buttons, in twips.
 #pragma once
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The periodic-table developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Where the arrow keys, Home and End take the focus in the element grid, worked out from the buttons' designed places.
 #pragma once
 
