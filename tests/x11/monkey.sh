@@ -16,6 +16,8 @@ source "$(dirname "$0")/session.sh"
 PROGRAM=$1
 events=${MONKEY_EVENTS:-1000}
 seed=${MONKEY_SEED:-$(( $(date +%s%N) % 1000000 ))}
+[[ $seed =~ ^[0-9]+$ ]] || { echo "FAIL: MONKEY_SEED '$seed' is not a number: the storm would not replay" >&2; exit 1; }
+[[ $events =~ ^[0-9]+$ ]] || { echo "FAIL: MONKEY_EVENTS '$events' is not a number" >&2; exit 1; }
 RANDOM=$seed
 echo "monkey: $events events, seed $seed"
 

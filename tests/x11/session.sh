@@ -114,27 +114,39 @@ start_program() {
     x11_pids+=("$app_pid")
 }
 
-# The ids of the program's visible top-level windows whose title matches a pattern (an extended regular expression
-# for xdotool; an invalid one fails the test rather than matching nothing).
-windows_named() {
-    local ids status=0
-    ids=$(xdotool search --all --onlyvisible --pid "$app_pid" --name "$1" 2>&1) || status=$?
-    # xdotool exits 1 when nothing matches; anything it says is an error (a bad pattern, a lost display).
-    [ $status -le 1 ] && ! grep -qv '^[0-9]*$' <<<"$ids" || fail "xdotool search --name '$1': $ids"
+# The ids of the program's top-level windows whose title matches a pattern (an extended regular expression for
+# xdotool), with any further xdotool search options before it. A window that goes while xdotool looks at it makes it
+# report BadWindow: it looks again. Any other error (a bad pattern, a lost display) fails the test rather than
+# matching nothing.
+search_windows() {
+    local ids status attempt
+    for attempt in 1 2 3 4 5; do
+        status=0
+        ids=$(xdotool search --all --pid "$app_pid" "$@" 2>&1) || status=$?
+        grep -q BadWindow <<<"$ids" || break
+    done
+    # xdotool exits 1 when nothing matches.
+    [ $status -le 1 ] && ! grep -qv '^[0-9]*$' <<<"$ids" || fail "xdotool search $*: $ids"
     [ -z "$ids" ] || echo "$ids"
+}
+
+# The ids of the program's visible top-level windows whose title matches a pattern.
+windows_named() {
+    search_windows --onlyvisible --name "$1"
 }
 
 # The program's detail windows that exist now, mapped or not: the windows titled by an element (" Άργυρος    (Ag)")
 # or by an undiscovered place, but for the table and the information window, whose titles hold a "(" too.
 detail_windows() {
     local id ids
-    ids=$(xdotool search --all --pid "$app_pid" --name '\(|Δεν έχει' 2>&1) || [ -z "$ids" ] || fail "xdotool: $ids"
+    ids=$(search_windows --name '\(|Δεν έχει') || exit 1
     for id in $ids; do
         [ "$id" = "${MAIN:-}" ] && continue
         grep -q 'Πληροφορίες για το πρόγραμμα' <<<"$(xdotool getwindowname "$id" 2>/dev/null)" && continue
         echo "$id"
     done
 }
+
 # The ids read from standard input whose windows show on the screen (mapped).
 viewable() {
     local id
@@ -157,10 +169,7 @@ holds_for() {
 }
 
 info_windows() {
-    local ids
-    ids=$(xdotool search --all --pid "$app_pid" --name 'Πληροφορίες για το πρόγραμμα' 2>&1) || [ -z "$ids" ] ||
-        fail "xdotool: $ids"
-    [ -z "$ids" ] || echo "$ids"
+    search_windows --name 'Πληροφορίες για το πρόγραμμα'
 }
 
 # Waits until exactly one visible window matches; prints its id.
