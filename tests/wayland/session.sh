@@ -269,7 +269,19 @@ choose_menu_item() {
     local title=$1 item=$2
     click_in_table "$(drive extents "$app_pid" "$title")" "the table shows no menu '$title'"
     wait_for 5 menu_item_showing "$title" "$item" || fail "the menu '$title' shows no item '$item'"
-    click_in_table "$(drive extents "$app_pid" "$title" "$item")" "the item '$item' went"
+    # mutter loses a click whose pointer enters the pop-up in the same move now and then: the pointer goes onto the
+    # item first, and the click comes once more if the menu still shows afterwards.
+    local rect x y width height
+    rect=$(drive extents "$app_pid" "$title" "$item")
+    [ "$rect" != none ] || fail "the item '$item' went"
+    read -r x y width height <<<"$rect"
+    drive move $((TABLE_X + x + width / 2)) $((TABLE_Y + y + height / 2)) >/dev/null
+    click_in_table "$rect" "the item '$item' went"
+    wait_for 2 menu_item_gone "$title" "$item" || click_in_table "$rect" "the item '$item' went"
+}
+
+menu_item_gone() {
+    ! menu_item_showing "$@"
 }
 
 menu_item_showing() {
