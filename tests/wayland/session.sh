@@ -164,9 +164,14 @@ drive() {
 }
 
 # Starts the program as a native Wayland client on the session's compositor, offering its accessibility tree; its pid
-# is in $app_pid, its standard error in $program_err.
+# is in $app_pid, its standard error in $program_err. In a sanitizer build LeakSanitizer is told of the activation
+# tokens that Qt's Wayland plugin leaves behind (tests/sanitizers/wayland.supp), which it can name only from fully
+# unwound stacks; the variables mean nothing to a build without the sanitizers.
 start_program() {
-    QT_QPA_PLATFORM=wayland QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$PROGRAM" >/dev/null 2>"$program_err" &
+    QT_QPA_PLATFORM=wayland QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
+        ASAN_OPTIONS="${ASAN_OPTIONS:-}:fast_unwind_on_malloc=0" \
+        LSAN_OPTIONS="${LSAN_OPTIONS:-}:suppressions=$(cd "$(dirname "${BASH_SOURCE[0]}")/../sanitizers" && pwd)/wayland.supp" \
+        "$PROGRAM" >/dev/null 2>"$program_err" &
     app_pid=$!
     wayland_pids+=("$app_pid")
 }
