@@ -7,6 +7,7 @@
 # Source it; it ends everything it started on exit.
 
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../support/waiting.sh"
 
 wayland_pids=()
 wayland_dir=$(mktemp -d) # the session's XDG_RUNTIME_DIR, 0700: the compositor's and PipeWire's sockets
@@ -42,38 +43,6 @@ trap cleanup EXIT
 # Whether a child of the test has ended (a stopped one has not).
 process_ended() {
     ! kill -0 "$1" 2>/dev/null || [ "$(ps -o stat= -p "$1")" = Z ]
-}
-
-# Microseconds since the epoch, $1 seconds from now.
-micros_after() {
-    local now=${EPOCHREALTIME/./} whole=${1%.*} fraction=
-    [[ $1 == *.* ]] && fraction=${1#*.}
-    fraction=${fraction}000000
-    echo $((now + ${whole:-0} * 1000000 + 10#${fraction:0:6}))
-}
-
-# Polls a command until it succeeds, for up to $1 seconds; it tries at least once.
-wait_for() {
-    local limit=$1
-    shift
-    local deadline
-    deadline=$(micros_after "$limit")
-    until "$@"; do
-        [ "$(micros_after 0)" -lt "$deadline" ] || return 1
-        sleep 0.05
-    done
-}
-
-# Whether a command succeeds at every look for $1 seconds: the state it checks has settled and holds.
-holds_for() {
-    local seconds=$1
-    shift
-    local deadline
-    deadline=$(micros_after "$seconds")
-    while [ "$(micros_after 0)" -lt "$deadline" ]; do
-        "$@" || return 1
-        sleep 0.05
-    done
 }
 
 # The session bus of the test's own, in the session's runtime directory, where the services it starts keep their

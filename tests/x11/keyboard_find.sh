@@ -46,15 +46,6 @@ gone() { # title pattern
 click_in "$MAIN" 1000 100
 wait_for 5 bash -c "[ \"\$(xdotool getactivewindow)\" = $MAIN ]" || fail "a click did not make the table active"
 
-# Whether the pop-up that shows is the tip of element n: it stands just below and right of the button's middle,
-# where the pointer's tip would stand.
-tip_of() {
-    local popup
-    popup=$(popup_window) || return 1
-    client_geometry "$popup"
-    element_point "$1"
-    [ $((X - PX)) -ge 0 ] && [ $((X - PX)) -le 4 ] && [ $((Y - PY)) -ge 14 ] && [ $((Y - PY)) -le 18 ]
-}
 # Keys, then the element whose name shows and is heard: "reaches 'keys' n name".
 reaches() {
     xdotool $1

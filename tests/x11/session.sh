@@ -6,33 +6,13 @@
 # drive its windows as a user would. Source it; it cleans up on exit.
 
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../support/waiting.sh"
 
 fail() {
     echo "FAIL: $*" >&2
     [ -n "${DISPLAY:-}" ] && import -window root "${TMPDIR:-/tmp}/x11-failure-$$.png" 2>/dev/null &&
         echo "screenshot: ${TMPDIR:-/tmp}/x11-failure-$$.png" >&2
     exit 1
-}
-
-# Polls a command until it succeeds, for up to $1 seconds (a fraction allowed: 0.5), counted on the clock, not in
-# whole seconds; it tries at least once.
-wait_for() {
-    local limit=$1
-    shift
-    local deadline
-    deadline=$(micros_after "$limit")
-    until "$@"; do
-        [ "$(micros_after 0)" -lt "$deadline" ] || return 1
-        sleep 0.05
-    done
-}
-
-# Microseconds since the epoch, $1 seconds from now.
-micros_after() {
-    local now=${EPOCHREALTIME/./} whole=${1%.*} fraction=
-    [[ $1 == *.* ]] && fraction=${1#*.}
-    fraction=${fraction}000000
-    echo $((now + ${whole:-0} * 1000000 + 10#${fraction:0:6}))
 }
 
 x11_pids=()
@@ -154,18 +134,6 @@ viewable() {
         xwininfo -id "$id" 2>/dev/null | grep -q 'IsViewable' && echo "$id"
     done
     true
-}
-
-# Whether a command succeeds at every look for $1 seconds: the state it checks has settled and holds.
-holds_for() {
-    local seconds=$1
-    shift
-    local deadline
-    deadline=$(micros_after "$seconds")
-    while [ "$(micros_after 0)" -lt "$deadline" ]; do
-        "$@" || return 1
-        sleep 0.05
-    done
 }
 
 info_windows() {
@@ -316,6 +284,16 @@ popup_window() {
         fi
     done
     return 1
+}
+
+# Whether the pop-up that shows is the tip of element n: it stands just below and right of the button's middle,
+# where the pointer's tip would stand.
+tip_of() {
+    local popup
+    popup=$(popup_window) || return 1
+    client_geometry "$popup"
+    element_point "$1"
+    [ $((X - PX)) -ge 0 ] && [ $((X - PX)) -le 4 ] && [ $((Y - PY)) -ge 14 ] && [ $((Y - PY)) -le 18 ]
 }
 
 # Whether the table stands in front of every other window of the program that shows.
