@@ -37,14 +37,13 @@ qreal expectedScale()
 // wider than the area, or more lines than its height holds. Empty when the text fits.
 QString cut(QWidget *control, const QString &text, const QSizeF &area, DrawnCodes codes)
 {
-    const LineFace face(control->font(), control, codes);
-    const QList<BrokenLine> lines = breakAtBlanks(
-        text, [&face](const QString &part) { return face.advance(part); }, area.width());
+    const FacedText faced(text, control->font(), control, codes);
+    const QList<BrokenLine> lines = faced.lines(area.width());
     for (const BrokenLine &line : lines)
         if (line.advance > area.width())
             return u"'%1' is %2 wide in %3"_s.arg(line.text).arg(line.advance).arg(area.width());
     // The last line's ink, not its font's whole descent: a line without descenders may stand on the bottom edge.
-    const qreal height = face.lineHeight() * (lines.size() - 1) + face.ascent() +
+    const qreal height = faced.lineHeight() * (lines.size() - 1) + faced.ascent() +
                          QFontMetricsF(control->font(), control).tightBoundingRect(lines.back().text).bottom();
     if (height > area.height())
         return u"%1 lines are %2 high in %3"_s.arg(lines.size()).arg(height).arg(area.height());

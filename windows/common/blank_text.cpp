@@ -9,7 +9,9 @@
 #include "data/superscript.h"
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QPainter>
+#include <QTextLayout>
 
 namespace {
 
@@ -37,15 +39,20 @@ QList<Run> runsOf(const QString &line)
 QList<BrokenLine> breakAtBlanks(const QString &text, const Advance &advance, qreal width)
 {
     // Most texts fit on one line: one measurement settles them.
-    const qreal whole = advance(text);
+    const qreal whole = advance(0, text.size());
     if (whole <= width)
-        return {{text, whole}};
+        return {{0, text, whole}};
 
     // A line carries its advance once it is known, so that nothing is measured twice.
     constexpr qreal Unknown = -1;
     QList<BrokenLine> lines;
-    BrokenLine line{{}, 0};
-    auto finish = [&] { lines.append({line.text, line.advance == Unknown ? advance(line.text) : line.advance}); };
+    qsizetype lineStart = 0;
+    qsizetype lineEnd = 0;
+    qreal lineAdvance = 0;
+    auto finish = [&] {
+        lines.append({lineStart, text.sliced(lineStart, lineEnd - lineStart),
+                      lineAdvance == Unknown ? advance(lineStart, lineEnd) : lineAdvance});
+    };
     qsizetype at = 0;
     while (at < text.size()) {
         // One piece: a run of blanks and the word after it (the word may be missing at the end of the text).
@@ -55,22 +62,22 @@ QList<BrokenLine> breakAtBlanks(const QString &text, const Advance &advance, qre
         qsizetype wordEnd = wordStart;
         while (wordEnd < text.size() && text.at(wordEnd) != u' ')
             ++wordEnd;
-        const QString blanks = text.sliced(at, wordStart - at);
-        const QString word = text.sliced(wordStart, wordEnd - wordStart);
         at = wordEnd;
 
-        if (line.text.trimmed().isEmpty() || word.isEmpty()) {
-            line = {line.text + blanks + word, Unknown};
+        if (QStringView(text).sliced(lineStart, lineEnd - lineStart).trimmed().isEmpty() || wordStart == wordEnd) {
+            lineEnd = wordEnd;
+            lineAdvance = Unknown;
             continue;
         }
-        const QString longer = line.text + blanks + word;
-        const qreal longerAdvance = longer == text ? whole : advance(longer);
+        const qreal longerAdvance = lineStart == 0 && wordEnd == text.size() ? whole : advance(lineStart, wordEnd);
         if (longerAdvance > width) {
             finish();
-            line = {word, Unknown};
+            lineStart = wordStart;
+            lineAdvance = Unknown;
         } else {
-            line = {longer, longerAdvance};
+            lineAdvance = longerAdvance;
         }
+        lineEnd = wordEnd;
     }
     finish();
     return lines;
@@ -79,7 +86,8 @@ QList<BrokenLine> breakAtBlanks(const QString &text, const Advance &advance, qre
 QList<BrokenLine> breakAtBlanks(const QString &text, const QFontMetricsF &metrics, qreal width)
 {
     return breakAtBlanks(
-        text, [&metrics](const QString &part) { return metrics.horizontalAdvance(part); }, width);
+        text, [&](qsizetype from, qsizetype to) { return metrics.horizontalAdvance(text.sliced(from, to - from)); },
+        width);
 }
 
 namespace {
@@ -94,43 +102,69 @@ QFont raisedFontFor(const QFont &font)
 
 } // namespace
 
-LineFace::LineFace(const QFont &font, const QPaintDevice *device, DrawnCodes codes)
-    : m_codes(codes), m_font(font), m_raisedFont(raisedFontFor(font)), m_metrics(m_font, device),
+FacedText::FacedText(const QString &text, const QFont &font, const QPaintDevice *device, DrawnCodes codes)
+    : m_text(text), m_codes(codes), m_font(font), m_raisedFont(raisedFontFor(font)), m_metrics(m_font, device),
       m_raisedMetrics(m_raisedFont, device)
 {
-    // Lifted by about a third of a capital, so that the raised digits' tops stand in line with the capitals.
-    if (codes == DrawnCodes::Raised)
+    if (codes == DrawnCodes::Raised) {
+        // Lifted by about a third of a capital, so that the raised digits' tops stand in line with the capitals.
         m_rise = m_metrics.capHeight() * 0.45;
+        return;
+    }
+    // Shaping is most of what measuring and drawing text costs: done once here, the whole text on one line.
+    m_shaped = std::make_unique<QTextLayout>(text, font, device);
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    m_shaped->setTextOption(option);
+    m_shaped->setCacheEnabled(true);
+    m_shaped->beginLayout();
+    m_shaped->createLine();
+    m_shaped->endLayout();
 }
 
-qreal LineFace::advance(const QString &line) const
+FacedText::~FacedText() = default;
+
+qreal FacedText::advance(qsizetype from, qsizetype to) const
 {
-    if (m_codes == DrawnCodes::AsStored)
-        return m_metrics.horizontalAdvance(line);
+    if (m_shaped) {
+        const QTextLine line = m_shaped->lineAt(0);
+        return line.cursorToX(int(to)) - line.cursorToX(int(from));
+    }
     qreal total = 0;
-    for (const Run &run : runsOf(line))
+    for (const Run &run : runsOf(m_text.sliced(from, to - from)))
         total += (run.raised ? m_raisedMetrics : m_metrics).horizontalAdvance(run.text);
     return total;
 }
 
-qreal LineFace::ascent() const
+QList<BrokenLine> FacedText::lines(qreal width) const
+{
+    return breakAtBlanks(
+        m_text, [this](qsizetype from, qsizetype to) { return advance(from, to); }, width);
+}
+
+qreal FacedText::ascent() const
 {
     return m_metrics.ascent();
 }
 
-qreal LineFace::lineHeight() const
+qreal FacedText::lineHeight() const
 {
     return m_metrics.height();
 }
 
-void LineFace::draw(QPainter &painter, QPointF origin, const QString &line) const
+void FacedText::draw(QPainter &painter, QPointF origin, qsizetype from, qsizetype to) const
 {
-    if (m_codes == DrawnCodes::AsStored) {
-        painter.setFont(m_font);
-        painter.drawText(origin, line);
+    if (from >= to)
+        return;
+    if (m_shaped) {
+        // The glyphs stand where the whole text put them: shifted so that the stretch begins at the origin.
+        const QTextLine line = m_shaped->lineAt(0);
+        const QPointF shift(origin.x() - line.cursorToX(int(from)), origin.y() - line.ascent());
+        for (const QGlyphRun &run : m_shaped->glyphRuns(int(from), int(to - from)))
+            painter.drawGlyphRun(shift, run);
         return;
     }
-    for (const Run &run : runsOf(line)) {
+    for (const Run &run : runsOf(m_text.sliced(from, to - from))) {
         painter.setFont(run.raised ? m_raisedFont : m_font);
         painter.drawText(origin - QPointF(0, run.raised ? m_rise : 0), run.text);
         origin.rx() += (run.raised ? m_raisedMetrics : m_metrics).horizontalAdvance(run.text);
@@ -140,20 +174,19 @@ void LineFace::draw(QPainter &painter, QPointF origin, const QString &line) cons
 void drawBrokenText(QPainter &painter, const QRectF &rect, const QString &text, Qt::Alignment horizontal,
                     VerticalPlacement vertical, DrawnCodes codes)
 {
-    const LineFace face(painter.font(), painter.device(), codes);
-    const QList<BrokenLine> lines = breakAtBlanks(
-        text, [&face](const QString &part) { return face.advance(part); }, rect.width());
+    const FacedText faced(text, painter.font(), painter.device(), codes);
+    const QList<BrokenLine> lines = faced.lines(rect.width());
     qreal y = rect.top();
     if (vertical == VerticalPlacement::Centre)
-        y += (rect.height() - face.lineHeight() * lines.size()) / 2;
+        y += (rect.height() - faced.lineHeight() * lines.size()) / 2;
     painter.save();
     painter.setClipRect(rect, Qt::IntersectClip);
     for (const BrokenLine &line : lines) {
         qreal x = rect.left();
         if (horizontal & Qt::AlignHCenter)
             x += (rect.width() - line.advance) / 2;
-        face.draw(painter, QPointF(x, y + face.ascent()), line.text);
-        y += face.lineHeight();
+        faced.draw(painter, QPointF(x, y + faced.ascent()), line.start, line.start + line.text.size());
+        y += faced.lineHeight();
     }
     painter.restore();
 }

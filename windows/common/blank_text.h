@@ -12,8 +12,10 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class QPainter;
+class QTextLayout;
 class QPaintDevice;
 class QRectF;
 
@@ -22,36 +24,43 @@ class QRectF;
 enum class DrawnCodes { AsStored, Raised };
 
 struct BrokenLine {
+    qsizetype start; // where the line begins in the text
     QString text;
     qreal advance; // blanks included
 };
 
-// The width a piece of text takes when drawn.
-using Advance = std::function<qreal(const QString &)>;
+// The width the text's characters from `from` up to `to` take when drawn.
+using Advance = std::function<qreal(qsizetype from, qsizetype to)>;
 
 // Lines of a text that is wider than `width`, broken at its blanks. The blank run at a break is dropped; leading and
 // trailing blanks of the text stay. A word wider than the width stands alone on its line.
 QList<BrokenLine> breakAtBlanks(const QString &text, const Advance &advance, qreal width);
 QList<BrokenLine> breakAtBlanks(const QString &text, const QFontMetricsF &metrics, qreal width);
 
-// One line's face: the font, and for raised codes the smaller size of the same face they are drawn in.
-class LineFace {
+// A text in a control's face: the advance of any stretch of it, its lines in a width, and any stretch drawn. Codes
+// drawn as stored are shaped once for the whole text, which every measurement and every line's glyphs then come
+// from; raised codes are drawn in a smaller size of the same face.
+class FacedText {
 public:
-    LineFace(const QFont &font, const QPaintDevice *device, DrawnCodes codes);
+    FacedText(const QString &text, const QFont &font, const QPaintDevice *device, DrawnCodes codes);
+    ~FacedText();
 
-    qreal advance(const QString &line) const;
+    qreal advance(qsizetype from, qsizetype to) const;
+    QList<BrokenLine> lines(qreal width) const;
     qreal ascent() const;
     qreal lineHeight() const;
-    // Draws a line with its base line starting at `origin`, in the painter's pen.
-    void draw(QPainter &painter, QPointF origin, const QString &line) const;
+    // Draws the characters from `from` up to `to` with their base line starting at `origin`, in the painter's pen.
+    void draw(QPainter &painter, QPointF origin, qsizetype from, qsizetype to) const;
 
 private:
+    QString m_text;
     DrawnCodes m_codes;
     QFont m_font;
     QFont m_raisedFont;
     QFontMetricsF m_metrics;
     QFontMetricsF m_raisedMetrics;
     qreal m_rise = 0;
+    std::unique_ptr<QTextLayout> m_shaped; // codes drawn as stored: the whole text on one line
 };
 
 enum class VerticalPlacement { Top, Centre };

@@ -44,8 +44,12 @@ QColor toColour(const DesignColour &design)
 
 QPalette designPalette()
 {
-    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(u"Fusion"_s));
-    return fusion->standardPalette();
+    // Every window and each of their system colours asks for it: the style is made once.
+    static const QPalette light = [] {
+        const std::unique_ptr<QStyle> fusion(QStyleFactory::create(u"Fusion"_s));
+        return fusion->standardPalette();
+    }();
+    return light;
 }
 
 void fillBackground(QWidget *widget, const QColor &colour)

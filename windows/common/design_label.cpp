@@ -52,21 +52,15 @@ struct DesignLabel::PlacedLine {
     qreal top;
 };
 
-QList<DesignLabel::PlacedLine> DesignLabel::placedLines(const LineFace &face) const
+QList<DesignLabel::PlacedLine> DesignLabel::placedLines(const FacedText &faced) const
 {
-    const QString whole = text();
     QList<PlacedLine> placed;
-    qsizetype start = 0;
     qreal top = 0;
     const QRectF area(rect());
-    for (const BrokenLine &line : breakAtBlanks(
-             whole, [&face](const QString &part) { return face.advance(part); }, area.width())) {
-        // A break drops the blanks before a line, which then starts at its first word, after where the last one ended.
-        start = whole.indexOf(line.text, start);
+    for (const BrokenLine &line : faced.lines(area.width())) {
         const qreal left = alignment() & Qt::AlignHCenter ? (area.width() - line.advance) / 2 : 0;
-        placed.append({start, line.text, left, top});
-        start += line.text.size();
-        top += face.lineHeight();
+        placed.append({line.start, line.text, left, top});
+        top += faced.lineHeight();
     }
     return placed;
 }
@@ -75,17 +69,17 @@ QList<DesignLabel::PlacedLine> DesignLabel::placedLines(const LineFace &face) co
 // that shows.
 qsizetype DesignLabel::offsetAt(QPointF point) const
 {
-    const LineFace face(font(), this, m_codes);
-    const QList<PlacedLine> lines = placedLines(face);
+    const FacedText faced(text(), font(), this, m_codes);
+    const QList<PlacedLine> lines = placedLines(faced);
     qsizetype shown = 1;
     while (shown < lines.size() && lines[shown].top < height())
         ++shown;
-    const auto row = std::clamp<qsizetype>(qsizetype(std::floor(point.y() / face.lineHeight())), 0, shown - 1);
+    const auto row = std::clamp<qsizetype>(qsizetype(std::floor(point.y() / faced.lineHeight())), 0, shown - 1);
     const PlacedLine &line = lines[row];
     qsizetype nearest = 0;
     qreal distance = std::abs(point.x() - line.left);
     for (qsizetype k = 1; k <= line.text.size(); ++k) {
-        const qreal d = std::abs(point.x() - line.left - face.advance(line.text.left(k)));
+        const qreal d = std::abs(point.x() - line.left - faced.advance(line.start, line.start + k));
         if (d < distance) {
             distance = d;
             nearest = k;
@@ -132,16 +126,16 @@ QRegion DesignLabel::selectionArea() const
     const auto [from, to] = selectedRange();
     if (from == to)
         return {};
-    const LineFace face(font(), this, m_codes);
+    const FacedText faced(text(), font(), this, m_codes);
     QRegion area;
-    for (const PlacedLine &line : placedLines(face)) {
+    for (const PlacedLine &line : placedLines(faced)) {
         const qsizetype first = std::max(from, line.start) - line.start;
         const qsizetype last = std::min(to, line.start + line.text.size()) - line.start;
         if (first >= last)
             continue;
-        const qreal left = line.left + face.advance(line.text.left(first));
-        const qreal right = line.left + face.advance(line.text.left(last));
-        area += QRectF(left, line.top, right - left, face.lineHeight()).toAlignedRect();
+        const qreal left = line.left + faced.advance(line.start, line.start + first);
+        const qreal right = line.left + faced.advance(line.start, line.start + last);
+        area += QRectF(left, line.top, right - left, faced.lineHeight()).toAlignedRect();
     }
     return area;
 }

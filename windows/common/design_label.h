@@ -57,7 +57,7 @@ protected:
 
 private:
     struct PlacedLine;
-    QList<PlacedLine> placedLines(const LineFace &face) const;
+    QList<PlacedLine> placedLines(const FacedText &faced) const;
     qsizetype offsetAt(QPointF point) const;
     std::pair<qsizetype, qsizetype> selectedRange() const;
     QRegion selectionArea() const;
