@@ -11,6 +11,7 @@
 # and why. Commands:
 #   move X Y                   the pointer to a screen point
 #   click X Y                  the pointer to a screen point, then a left click there
+#   keys NAME...               a chord: the keys (X keysym names) pressed in turn and let go in reverse order
 #   window PID TITLE           "active|inactive width height" of the program's window whose title holds TITLE
 #                              ("none" if there is none), its size that of its client area, from the accessibility
 #                              tree
@@ -42,6 +43,16 @@ FRAME_GREY = "efefef"  # Qt's own window frame under Fusion's palette
 
 class Failure(Exception):
     pass
+
+
+# X keysyms of the keys the tests press, by name.
+KEYSYMS = {"Super_L": 0xFFEB, "Alt_L": 0xFFE9, "Tab": 0xFF09, "space": 0x0020, "h": 0x0068}
+
+
+def keysym(name):
+    if name not in KEYSYMS:
+        raise Failure(f"no keysym for '{name}'")
+    return KEYSYMS[name]
 
 
 class Desktop:
@@ -92,6 +103,14 @@ class Desktop:
         self.move(x, y)
         self.input("NotifyPointerButton", "(ib)", BUTTON_LEFT, True)
         self.input("NotifyPointerButton", "(ib)", BUTTON_LEFT, False)
+
+    def keys(self, names):
+        """Presses the keys in turn, holding each down until all are pressed, then lets them go in reverse."""
+        syms = [keysym(name) for name in names]
+        for sym in syms:
+            self.input("NotifyKeyboardKeysym", "(ub)", sym, True)
+        for sym in reversed(syms):
+            self.input("NotifyKeyboardKeysym", "(ub)", sym, False)
 
     def screen(self):
         """The newest picture of the screen: the stream sends one when something changed."""
@@ -229,6 +248,8 @@ def answer(desktop, command, args):
         desktop.move(*map(int, args))
     elif command == "click":
         desktop.click(*map(int, args))
+    elif command == "keys":
+        desktop.keys(args)
     elif command == "window":
         return window(int(args[0]), args[1])
     elif command == "extents":

@@ -21,6 +21,14 @@ namespace {
 
 // Long enough for a window manager to map and activate a restored window, short against a user's next move.
 constexpr std::chrono::milliseconds HandBackLapse{1000};
+// Long enough for Qt to give up on an unanswered repaint on Wayland (a tenth of a second, checked as often), short
+// against a user's next move.
+constexpr std::chrono::milliseconds ComeBackLapse{500};
+
+bool onWayland()
+{
+    return QGuiApplication::platformName() == u"wayland"_s;
+}
 
 // The periodic table: the program's main window, if it shows.
 QWidget *periodicTable()
@@ -46,8 +54,11 @@ DesignWindow::DesignWindow(const WindowDesign &design) : m_focus(design.focus)
     if (m_focus == FocusOnShow::StaysWhereTheUserWorks)
         setAttribute(Qt::WA_ShowWithoutActivating);
     // On Wayland the compositor alone stacks the windows: raise() does nothing there.
-    if (QGuiApplication::platformName() == u"wayland"_s)
+    if (onWayland()) {
+        create();
+        windowHandle()->installEventFilter(this);
         keepAboveTable();
+    }
 }
 
 void DesignWindow::keepAboveTable()
@@ -66,10 +77,7 @@ void DesignWindow::keepAboveTable()
         if (!windowHandle()->transientParent())
             return;
         windowHandle()->setTransientParent(nullptr);
-        if (isVisible()) {
-            hide();
-            show();
-        }
+        mapAfresh();
     };
     connect(parent, &QWindow::visibleChanged, this, [letGo](bool visible) {
         if (!visible)
@@ -83,6 +91,10 @@ void DesignWindow::keepAboveTable()
 
 void DesignWindow::bringToFront()
 {
+    if (onWayland()) {
+        comeForwardOnWayland();
+        return;
+    }
     if (isMinimized()) {
         // A window manager activates a window that comes back from its icon, once it has mapped it again, which is
         // later than this call: the focus returns to where it was when that activation arrives. A window manager
@@ -98,6 +110,47 @@ void DesignWindow::bringToFront()
     if (m_focus == FocusOnShow::MovesToTheWindow)
         activateWindow();
     raise();
+}
+
+// A Wayland client can neither raise nor restore its windows, and is not told when the compositor minimizes one. But
+// a window mapped afresh shows, over the table it belongs to; and a hidden window's repaints go unanswered, which Qt
+// reports as the window no longer being exposed.
+void DesignWindow::comeForwardOnWayland()
+{
+    // Not yet on the screen since it was mapped: it is on its way.
+    if (!m_exposedSinceMapped)
+        return;
+    const bool hidden = !windowHandle()->isExposed();
+    if (hidden || (m_focus == FocusOnShow::MovesToTheWindow && !isActiveWindow())) {
+        // Mapped afresh, it also takes the keyboard, where its design wants it to.
+        mapAfresh();
+        return;
+    }
+    // It seems to show: if the compositor has in fact minimized it, the repaint of what was just written into it goes
+    // unanswered, and the window is mapped afresh then.
+    m_comingForwardUntil.setRemainingTime(ComeBackLapse);
+}
+
+void DesignWindow::mapAfresh()
+{
+    if (!isVisible())
+        return;
+    m_exposedSinceMapped = false;
+    m_comingForwardUntil = QDeadlineTimer();
+    hide();
+    show();
+}
+
+bool DesignWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == windowHandle() && event->type() == QEvent::Expose) {
+        if (windowHandle()->isExposed())
+            m_exposedSinceMapped = true;
+        else if (isVisible() && m_exposedSinceMapped && !m_comingForwardUntil.hasExpired())
+            // Not from inside the handling of the expose event: unmapping the window is part of it.
+            QMetaObject::invokeMethod(this, &DesignWindow::mapAfresh, Qt::QueuedConnection);
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 DesignButton *DesignWindow::addOkButton(const ButtonDesign &design)

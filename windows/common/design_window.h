@@ -47,9 +47,13 @@ protected:
 
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void keepAboveTable();
+    void comeForwardOnWayland();
+    // Unmapped and mapped again, as a new window: on Wayland the one way to bring back a window the compositor hid.
+    void mapAfresh();
 
     FocusOnShow m_focus;
     bool m_unloaded = false;
@@ -57,6 +61,10 @@ private:
     // activated this one, as it does once it has mapped it again: then the keyboard goes back there.
     QPointer<QWidget> m_handBackTo;
     QDeadlineTimer m_handBackUntil;
+    // Wayland: whether the window has shown since it was last mapped, and until when a repaint that goes unanswered
+    // means the compositor hides the window that was just brought to the front.
+    bool m_exposedSinceMapped = false;
+    QDeadlineTimer m_comingForwardUntil;
 };
 
 // The end of the run: deletes the detail and information windows still open (File › Έξοδος ends the program
