@@ -5,8 +5,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # The program on a desktop that lacks what it can do without: a session bus (its variable naming none, or unset, in
-# which case libdbus may launch one where dbus-x11 is installed), an accessibility bus, or its fonts (none at all, or
-# one unrelated face). Each time the table opens maximized, an element opens, Exit ends the program, and its standard
+# which case libdbus may launch one where dbus-x11 is installed), an accessibility bus, its fonts (none at all, or
+# one unrelated face), the compositor of a Wayland session, or Qt's Wayland plugins. Each time the table opens maximized, an element opens, Exit ends the program, and its standard
 # error, printed here for the log, is empty but for what Qt itself reports of the case.
 source "$(dirname "$0")/session.sh"
 PROGRAM=$1
@@ -61,6 +61,38 @@ dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/D
 use_program "no fonts" '^QFont::setPointSizeF: Point size <= 0 \(-?[0-9.]+\), must be greater than 0$' \
     FONTCONFIG_FILE="$fonts/none.conf"
 use_program "Liberation Mono alone" '' FONTCONFIG_FILE="$fonts/one.conf"
+
+# A Wayland session, Qt left to choose its platform as on a desktop, and no compositor behind WAYLAND_DISPLAY: Qt says
+# so and falls back to X11.
+qt_without_wayland='^(Failed to create wl_display \(No such file or directory\)|qt\.qpa\.plugin: Could not (load|find) the Qt platform plugin "wayland" in "".*)$'
+use_program "a Wayland session without its compositor" "$qt_without_wayland" \
+    -u QT_QPA_PLATFORM XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=periodic-none
+# A Qt without its Wayland plugins (Debian's qt6-wayland not installed) in a Wayland session: the program copied
+# beside a qt.conf that gives it a copy of Qt's plugin folder without them.
+qt_core=$(ldd "$PROGRAM" | awk '$1 ~ /^libQt6Core\.so/ { print $3 }')
+qt_plugins=$(dirname "$qt_core")/qt6/plugins
+[ -f "$qt_plugins/platforms/libqxcb.so" ] || fail "no Qt plugin folder at $qt_plugins"
+bare=$(mktemp -d)
+mkdir -p "$bare/plugins/platforms"
+for folder in "$qt_plugins"/*; do
+    case ${folder##*/} in
+    platforms | wayland-*) ;;
+    *) ln -s "$folder" "$bare/plugins/" ;;
+    esac
+done
+for plugin in "$qt_plugins"/platforms/*.so; do
+    [[ ${plugin##*/} == libqwayland-* ]] || ln -s "$plugin" "$bare/plugins/platforms/"
+done
+printf '[Paths]\nPlugins = %s\n' "$bare/plugins" >"$bare/qt.conf"
+cp "$PROGRAM" "$bare/"
+installed=$PROGRAM
+PROGRAM=$bare/$(basename "$PROGRAM")
+use_program "a Wayland session, Qt without its Wayland plugins" "$qt_without_wayland" \
+    -u QT_QPA_PLATFORM XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=periodic-none
+grep -q 'Could not find the Qt platform plugin "wayland"' "$program_err" ||
+    fail "Qt found its Wayland plugin in the plugin folder without it"
+PROGRAM=$installed
+rm -rf "$bare"
 # Last, as a bus that libdbus launches here lives on with the display, which ends with the test. libdbus keeps the
 # address it reads from the launched bus in a buffer it never frees: in a sanitizer build, LeakSanitizer is told of
 # that one allocation (tests/sanitizers/lsan.supp), which it can name only from fully unwound stacks.
