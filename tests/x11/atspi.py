@@ -8,6 +8,8 @@
 #   atspi.py extents PID NAME...   the screen rectangle "x y width height" of the showing control reached by following
 #                                  accessible names down the tree (a menu's title, then one of its items), once it shows
 #   atspi.py texts PID TITLE       the texts of the labels of the window whose title holds TITLE, one a line
+#   atspi.py press PID NAME...     does the "Press" action of the control reached by following accessible names down
+#                                  the tree, showing or not (an item of a closed menu), as a screen reader's user does
 # It waits up to 10 s for what it looks for and fails, saying what it missed, if it does not come.
 import sys
 import time
@@ -65,9 +67,18 @@ def find_path(app, names):
     return found
 
 
+def find_path_any(app, names):
+    found = app
+    for name in names:
+        found = pyatspi.findDescendant(found, lambda a, name=name: a is not None and a.name == name)
+        if found is None:
+            return None
+    return found
+
+
 def main():
     if len(sys.argv) < 4:
-        fail("usage: atspi.py extents PID NAME... | atspi.py texts PID TITLE")
+        fail("usage: atspi.py extents PID NAME... | atspi.py texts PID TITLE | atspi.py press PID NAME...")
     command, pid, args = sys.argv[1], int(sys.argv[2]), sys.argv[3:]
     app = wait_for("program on the accessibility bus", lambda: application(pid))
     if command == "extents":
@@ -81,6 +92,13 @@ def main():
             if child is not None and child.getRole() == pyatspi.ROLE_LABEL:
                 text = child.queryText()
                 print(text.getText(0, text.characterCount).replace("\n", " "))
+    elif command == "press":
+        control = wait_for(" › ".join(args), lambda: find_path_any(app, args))
+        action = control.queryAction()
+        names = [action.getName(i) for i in range(action.nActions)]
+        if "Press" not in names:
+            fail(f"the actions of {' › '.join(args)} are {names}")
+        action.doAction(names.index("Press"))
     else:
         fail(f"unknown command {command}")
 
