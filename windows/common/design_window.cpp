@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMainWindow>
+#include <QTimer>
 #include <QWindow>
 
 #include <chrono>
@@ -21,9 +22,11 @@ namespace {
 
 // Long enough for a window manager to map and activate a restored window, short against a user's next move.
 constexpr std::chrono::milliseconds HandBackLapse{1000};
-// Long enough for Qt to give up on an unanswered repaint on Wayland (a tenth of a second, checked as often), short
-// against a user's next move.
-constexpr std::chrono::milliseconds ComeBackLapse{500};
+// On Wayland, Qt counts a window as no longer exposed when the compositor has not answered its repaint within a tenth
+// of a second, which a busy compositor may also be late for. Unanswered for a second, the compositor hides the window.
+// After a window is brought to the front, its repaint is watched for a second as well.
+constexpr std::chrono::milliseconds HiddenAfter{1000};
+constexpr std::chrono::milliseconds ComeBackLapse{1000};
 
 bool onWayland()
 {
@@ -120,15 +123,26 @@ void DesignWindow::comeForwardOnWayland()
     // Not yet on the screen since it was mapped: it is on its way.
     if (!m_exposedSinceMapped)
         return;
-    const bool hidden = !windowHandle()->isExposed();
-    if (hidden || (m_focus == FocusOnShow::MovesToTheWindow && !isActiveWindow())) {
+    if (m_focus == FocusOnShow::MovesToTheWindow && !isActiveWindow()) {
         // Mapped afresh, it also takes the keyboard, where its design wants it to.
         mapAfresh();
+        return;
+    }
+    if (!windowHandle()->isExposed()) {
+        mapAfreshIfStillHidden();
         return;
     }
     // It seems to show: if the compositor has in fact minimized it, the repaint of what was just written into it goes
     // unanswered, and the window is mapped afresh then.
     m_comingForwardUntil.setRemainingTime(ComeBackLapse);
+}
+
+void DesignWindow::mapAfreshIfStillHidden()
+{
+    QTimer::singleShot(HiddenAfter, this, [this] {
+        if (isVisible() && m_exposedSinceMapped && !windowHandle()->isExposed())
+            mapAfresh();
+    });
 }
 
 void DesignWindow::mapAfresh()
@@ -147,8 +161,7 @@ bool DesignWindow::eventFilter(QObject *watched, QEvent *event)
         if (windowHandle()->isExposed())
             m_exposedSinceMapped = true;
         else if (isVisible() && m_exposedSinceMapped && !m_comingForwardUntil.hasExpired())
-            // Not from inside the handling of the expose event: unmapping the window is part of it.
-            QMetaObject::invokeMethod(this, &DesignWindow::mapAfresh, Qt::QueuedConnection);
+            mapAfreshIfStillHidden();
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -54,6 +54,8 @@ private:
     void comeForwardOnWayland();
     // Unmapped and mapped again, as a new window: on Wayland the one way to bring back a window the compositor hid.
     void mapAfresh();
+    // Mapped afresh if its repaint is still unanswered a while later, and not if the compositor was only slow.
+    void mapAfreshIfStillHidden();
 
     FocusOnShow m_focus;
     bool m_unloaded = false;
