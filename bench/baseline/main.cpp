@@ -3,9 +3,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The baseline the benchmark compares the program with: a bare Qt Widgets main window, maximized, with the same menus,
-// and 118 plain QPushButtons with the element buttons' captions, places and size; a click shows a plain window of 42
-// QLabels and an OK QPushButton in the detail window's places, filled from the same element table. No design fonts,
-// colours, icon, tooltips or painting of its own: the style's defaults throughout.
+// 118 plain QPushButtons with the element buttons' captions, places, size and type, and the window's 28 texts as plain
+// QLabels in their places and type; a click shows a plain window of 42 QLabels and an OK QPushButton in the detail
+// window's places and type, filled from the same element table. The type is the design's, set through the program's
+// own toFont, as the program cannot do without it; no colours, icon, tooltips, accessible names or painting of its
+// own: the style's defaults otherwise.
 #include "data/element_table.h"
 #include "detail/form2_design.h"
 #include "periodic/form1_design.h"
@@ -39,6 +41,7 @@ public:
             const LabelDesign &design = form2::Labels[i];
             auto *label = new QLabel(toQString(design.caption), this);
             label->setGeometry(toPixels(design.rect));
+            label->setFont(toFont(design.font));
             if (i < FieldCount)
                 m_values[i] = label;
         }
@@ -91,9 +94,16 @@ int main(int argc, char *argv[])
         const form1::ElementButtonDesign &design = form1::ElementButtons[n - 1];
         auto *button = new QPushButton(toQString(design.caption), client);
         button->setObjectName(u"Command%1"_s.arg(n));
+        button->setFont(toFont(form1::designFont(design.font)));
         button->setGeometry(toPixels(design.place.left), toPixels(design.place.top), toPixels(form1::ButtonWidth),
                             toPixels(form1::ButtonHeight));
         QObject::connect(button, &QPushButton::clicked, &window, [n] { showElement(n); });
+    }
+    for (const LabelDesign &design : form1::Labels) {
+        auto *label = new QLabel(toQString(design.caption), client);
+        label->setGeometry(toPixels(design.rect));
+        label->setFont(toFont(design.font));
+        label->setWordWrap(true);
     }
 
     QRect restored(QPoint(), QSize(toPixels(form1::ClientWidth),

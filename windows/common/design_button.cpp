@@ -37,11 +37,9 @@ qreal contrastRatio(const QColor &a, const QColor &b)
 
 } // namespace
 
-DesignButton::DesignButton(const QString &caption, const QColor &back, QWidget *parent) : QPushButton(caption, parent)
+DesignButton::DesignButton(const QString &caption, const QColor &back, QWidget *parent)
+    : QPushButton(caption, parent), m_back(back)
 {
-    QPalette p = palette();
-    p.setColor(QPalette::Button, back);
-    setPalette(p);
     setAutoDefault(false);
 }
 
@@ -50,11 +48,6 @@ DesignButton::DesignButton(const ButtonDesign &design, QWidget *parent)
 {
     setObjectName(QStringView(design.name).toString());
     setGeometry(toPixels(design.rect));
-}
-
-QColor DesignButton::backColour() const
-{
-    return palette().color(QPalette::Button);
 }
 
 void DesignButton::paintEvent(QPaintEvent *)

@@ -24,9 +24,14 @@ public:
     DesignButton(const QString &caption, const QColor &back, QWidget *parent);
     DesignButton(const ButtonDesign &design, QWidget *parent);
 
-    QColor backColour() const;
+    QColor backColour() const { return m_back; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    // The face's colour, kept apart from the palette: a palette of a button's own costs each of the 118 element
+    // buttons a resolution against its parent's, and the face is all that differs.
+    QColor m_back;
 };
