@@ -6,7 +6,7 @@
 
 # The running program is the one its menu entry names: on X11 the window class of its windows is the entry's
 # StartupWMClass, so that the desktop shows the entry's icon and name for them and groups them with it. (On Wayland
-# the app id is the entry's id; the Wayland tests read it.)
+# the app id is the entry's id: wayland_app_id.sh reads it.)
 source "$(dirname "$0")/../x11/session.sh"
 PROGRAM=$1
 desktop=$2

@@ -12,14 +12,7 @@ source "$(dirname "$0")/session.sh"
 PROGRAM=$1
 atspi=$(dirname "$0")/../x11/atspi.py
 
-start_session_bus
-WAYLAND_DISPLAY=periodic-weston
-start_daemon weston weston --backend=headless-backend.so --socket="$WAYLAND_DISPLAY" --idle-time=0
-weston_pid=$started
-wait_for 20 test -S "$wayland_dir/$WAYLAND_DISPLAY" || fail "$(daemon_failure weston "$weston_pid")"
-export WAYLAND_DISPLAY
-dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null ||
-    fail "the accessibility bus did not start"
+start_weston
 
 start_program
 /usr/bin/python3 "$(dirname "$0")/../x11/screen_reader.py" "$app_pid" ||

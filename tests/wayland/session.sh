@@ -104,6 +104,20 @@ start_desktop() {
     start_driver
 }
 
+# The session bus and weston, headless, on a display of its own, with the accessibility bus: a compositor that offers
+# no window activation, and no input to send; the tests there act through the accessibility tree.
+start_weston() {
+    unset DISPLAY WAYLAND_DISPLAY
+    start_session_bus
+    WAYLAND_DISPLAY=periodic-weston
+    start_daemon weston weston --backend=headless-backend.so --socket="$WAYLAND_DISPLAY" --idle-time=0
+    local weston_pid=$started
+    wait_for 20 test -S "$wayland_dir/$WAYLAND_DISPLAY" || fail "$(daemon_failure weston "$weston_pid")"
+    export WAYLAND_DISPLAY
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null ||
+        fail "the accessibility bus did not start"
+}
+
 # drive.py runs beside the test for as long as it lasts: its remote-desktop session ends with its bus connection.
 start_driver() {
     coproc DRIVE { /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/drive.py" 2>"$wayland_dir/drive.err"; }
