@@ -55,8 +55,12 @@ void DesignButton::paintEvent(QPaintEvent *)
     QPainter painter(this);
     const QRect face = rect();
     const bool sunken = isDown();
-    const QBrush fill(backColour());
-    qDrawWinButton(&painter, face, palette(), sunken, &fill);
+    const QBrush fill(m_back);
+    // The bevel's inner top and left line is drawn in the palette's button colour: the face's, so that it is one
+    // with the face.
+    QPalette bevel = palette();
+    bevel.setColor(QPalette::Button, m_back);
+    qDrawWinButton(&painter, face, bevel, sunken, &fill);
 
     // The caption moves a pixel down and right while the button is held, as on a pressed key.
     QRect captionArea = face.adjusted(2, 2, -2, -2);

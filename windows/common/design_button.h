@@ -32,6 +32,6 @@ protected:
 
 private:
     // The face's colour, kept apart from the palette: a palette of a button's own costs each of the 118 element
-    // buttons a resolution against its parent's, and the face is all that differs.
+    // buttons a resolution against its parent's, and the face is all that differs; painting puts it in.
     QColor m_back;
 };
