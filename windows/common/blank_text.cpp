@@ -103,7 +103,7 @@ QFont raisedFontFor(const QFont &font)
 } // namespace
 
 FacedText::FacedText(const QString &text, const QFont &font, const QPaintDevice *device, DrawnCodes codes)
-    : m_text(text), m_codes(codes), m_font(font), m_raisedFont(raisedFontFor(font)), m_metrics(m_font, device),
+    : m_text(text), m_font(font), m_raisedFont(raisedFontFor(font)), m_metrics(m_font, device),
       m_raisedMetrics(m_raisedFont, device)
 {
     if (codes == DrawnCodes::Raised) {

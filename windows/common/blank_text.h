@@ -54,7 +54,6 @@ public:
 
 private:
     QString m_text;
-    DrawnCodes m_codes;
     QFont m_font;
     QFont m_raisedFont;
     QFontMetricsF m_metrics;
