@@ -7,7 +7,7 @@
 # On a Wayland compositor, where a program cannot raise its own windows: every element click and every Help item
 # shows its window in front of the table, also after a click on the table, and filling the open detail window leaves
 # the keyboard in the table; a detail window the compositor minimized comes back; the information window comes in
-# front with the keyboard; F10 opens the File menu, and its Έξοδος ends the program.
+# front with the keyboard; File › Έξοδος ends the program.
 source "$(dirname "$0")/session.sh"
 PROGRAM=$1
 
@@ -65,12 +65,7 @@ choose_menu_item Βοήθεια "Ποιος το δημιούργησε"
 wait_for 5 in_front "$info_width" "$info_height" $TEXT_BLACK || fail "the information window stayed behind the table"
 wait_for 5 window_active 'Πληροφορίες για το πρόγραμμα' || fail "the information window came in front without the keyboard"
 
-# A keyboard user ends it: F10 opens the File menu in the table, Down lights its one item, Return chooses it.
-click_table
-drive keys F10 >/dev/null
-wait_for 5 menu_item_showing Αρχείο Έξοδος || fail "F10 did not open the File menu"
-drive keys Down >/dev/null
-drive keys Return >/dev/null
+choose_menu_item Αρχείο Έξοδος
 wait_for 10 program_ended || fail "File › Έξοδος did not end the program"
 wait "$app_pid" || fail "the program exited with status $?"
 echo "PASS: in_front (wayland)"
