@@ -46,8 +46,7 @@ class Failure(Exception):
 
 
 # X keysyms of the keys the tests press, by name.
-KEYSYMS = {"Super_L": 0xFFEB, "Alt_L": 0xFFE9, "Tab": 0xFF09, "space": 0x0020, "h": 0x0068, "F10": 0xFFC7, "Down": 0xFF54,
-           "Return": 0xFF0D, "Escape": 0xFF1B}
+KEYSYMS = {"Super_L": 0xFFEB, "h": 0x0068}
 
 
 def keysym(name):

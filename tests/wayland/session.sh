@@ -222,9 +222,6 @@ start_on_periodic_table() {
     wait_for 10 find_grid || fail "hydrogen's button is not on the screen"
     # A click whose pointer enters the program's window with it is lost; a user's pointer comes in before it clicks.
     drive move $((TABLE_X + 1000)) $((TABLE_Y + 700)) >/dev/null
-    # So is the first key of the remote-desktop keyboard, which the compositor makes on first use: it hands the program
-    # the keyboard's layout with it. Escape, which does nothing in the table, goes first.
-    drive keys Escape >/dev/null
 }
 
 click_at() {

@@ -51,26 +51,19 @@ def extents(accessible):
     return e.x, e.y, e.width, e.height
 
 
-def descendant_named(root, name):
-    """The showing descendant of root with this name and a size on the screen."""
+def descendant_named(root, name, on_screen):
+    """The descendant of root with this name; if on_screen, only one that shows and has a size on the screen."""
     def wanted(a):
-        return a is not None and a.name == name and showing(a) and extents(a)[2] > 0 and extents(a)[3] > 0
+        if a is None or a.name != name:
+            return False
+        return not on_screen or (showing(a) and extents(a)[2] > 0 and extents(a)[3] > 0)
     return pyatspi.findDescendant(root, wanted)
 
 
-def find_path(app, names):
+def find_path(app, names, on_screen=True):
     found = app
     for name in names:
-        found = descendant_named(found, name)
-        if found is None:
-            return None
-    return found
-
-
-def find_path_any(app, names):
-    found = app
-    for name in names:
-        found = pyatspi.findDescendant(found, lambda a, name=name: a is not None and a.name == name)
+        found = descendant_named(found, name, on_screen)
         if found is None:
             return None
     return found
@@ -93,7 +86,7 @@ def main():
                 text = child.queryText()
                 print(text.getText(0, text.characterCount).replace("\n", " "))
     elif command == "press":
-        control = wait_for(" › ".join(args), lambda: find_path_any(app, args))
+        control = wait_for(" › ".join(args), lambda: find_path(app, args, on_screen=False))
         action = control.queryAction()
         names = [action.getName(i) for i in range(action.nActions)]
         if "Press" not in names:

@@ -71,7 +71,6 @@ void DesignWindow::keepAboveTable()
         return;
     // A window that belongs to another (its transient parent, given to the compositor when the window is mapped)
     // stays above that one, and showing or filling it again moves no keyboard focus.
-    create();
     QWindow *parent = table->windowHandle();
     windowHandle()->setTransientParent(parent);
     // But it is minimized with the table, and no longer keeps the program running once the table closes: when either
