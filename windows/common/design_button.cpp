@@ -10,7 +10,6 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyleOption>
-#include <qdrawutil.h>
 
 #include <algorithm>
 #include <cmath>
@@ -35,6 +34,39 @@ qreal contrastRatio(const QColor &a, const QColor &b)
     return (light + 0.05) / (dark + 0.05);
 }
 
+// The raised (or, while held, sunken) edge of two lines and the face inside it, in the device's own pixels, so that
+// the edge stays one pixel wide at any scale. Filled rectangles, not lines: the raster engine fills a rectangle far
+// faster than it strokes a polyline, and 118 buttons paint at start.
+void drawBevelledFace(QPainter &painter, const QRect &area, const QPalette &palette, const QColor &face, bool sunken)
+{
+    const qreal scale = painter.device()->devicePixelRatio();
+    const int x = qRound(area.x() * scale);
+    const int y = qRound(area.y() * scale);
+    const int w = qRound(area.width() * scale);
+    const int h = qRound(area.height() * scale);
+    if (w < 2 || h < 2)
+        return;
+    painter.save();
+    painter.scale(1 / scale, 1 / scale);
+    // Outer and inner lines: top and left, then bottom and right, each drawn over the one before where they meet.
+    const QColor outerTopLeft = palette.color(sunken ? QPalette::Shadow : QPalette::Light);
+    const QColor outerBottomRight = palette.color(sunken ? QPalette::Light : QPalette::Shadow);
+    const QColor innerTopLeft = sunken ? palette.color(QPalette::Dark) : face;
+    const QColor innerBottomRight = sunken ? face : palette.color(QPalette::Dark);
+    painter.fillRect(x, y, 1, h - 1, outerTopLeft);
+    painter.fillRect(x, y, w - 1, 1, outerTopLeft);
+    painter.fillRect(x, y + h - 1, w, 1, outerBottomRight);
+    painter.fillRect(x + w - 1, y, 1, h, outerBottomRight);
+    if (w > 4 && h > 4) {
+        painter.fillRect(x + 1, y + 1, 1, h - 3, innerTopLeft);
+        painter.fillRect(x + 1, y + 1, w - 3, 1, innerTopLeft);
+        painter.fillRect(x + 1, y + h - 2, w - 2, 1, innerBottomRight);
+        painter.fillRect(x + w - 2, y + 1, 1, h - 2, innerBottomRight);
+        painter.fillRect(x + 2, y + 2, w - 4, h - 4, face);
+    }
+    painter.restore();
+}
+
 } // namespace
 
 DesignButton::DesignButton(const QString &caption, const QColor &back, QWidget *parent)
@@ -55,12 +87,7 @@ void DesignButton::paintEvent(QPaintEvent *)
     QPainter painter(this);
     const QRect face = rect();
     const bool sunken = isDown();
-    const QBrush fill(m_back);
-    // The bevel's inner top and left line is drawn in the palette's button colour: the face's, so that it is one
-    // with the face.
-    QPalette bevel = palette();
-    bevel.setColor(QPalette::Button, m_back);
-    qDrawWinButton(&painter, face, bevel, sunken, &fill);
+    drawBevelledFace(painter, face, palette(), m_back, sunken);
 
     // The caption moves a pixel down and right while the button is held, as on a pressed key.
     QRect captionArea = face.adjusted(2, 2, -2, -2);
