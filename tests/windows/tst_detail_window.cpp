@@ -51,7 +51,8 @@ QImage drawnAsPlainText(DesignLabel *original, const QString &text)
                              DesignColour::fixed(255, 255, 255),
                              Qt::AlignHCenter};
     DesignLabel plain(design, nullptr);
-    plain.setPalette(original->palette());
+    plain.setBackColour(original->backColour());
+    plain.setForeColour(original->foreColour());
     plain.setFont(original->font());
     plain.setText(text);
     return drawn(&plain);
@@ -233,18 +234,20 @@ void TestDetailWindow::captionsAboveValues()
     QCOMPARE(QFontInfo(captionLabel->font()).family(), u"Liberation Sans"_s);
     QCOMPARE(captionLabel->font().pointSizeF(), 8.25);
     QCOMPARE(captionLabel->font().bold(), false);
-    QCOMPARE(captionLabel->palette().color(QPalette::Window),
-             QGuiApplication::palette().color(QPalette::HighlightedText));
-    QCOMPARE(captionLabel->palette().color(QPalette::WindowText),
-             QGuiApplication::palette().color(QPalette::WindowText));
+    QCOMPARE(captionLabel->backColour(), QGuiApplication::palette().color(QPalette::HighlightedText));
+    QCOMPARE(captionLabel->foreColour(), QGuiApplication::palette().color(QPalette::WindowText));
 
     QCOMPARE(QFontInfo(value->font()).family(), u"Liberation Sans"_s);
     QCOMPARE(value->font().pointSizeF(), n == 19 ? 7.5 : 8.25);
     QCOMPARE(value->font().bold(), true);
     const QPalette::ColorRole back = n >= 19 ? QPalette::HighlightedText : QPalette::Base;
-    QCOMPARE(value->palette().color(QPalette::Window), QGuiApplication::palette().color(back));
-    QCOMPARE(value->palette().color(QPalette::WindowText), QColor(0, 130, 0));
-    QVERIFY(value->autoFillBackground() && captionLabel->autoFillBackground());
+    QCOMPARE(value->backColour(), QGuiApplication::palette().color(back));
+    QCOMPARE(value->foreColour(), QColor(0, 130, 0));
+    // Opaque, in their back colours to the last pixel.
+    for (DesignLabel *l : {captionLabel, value}) {
+        const QImage shown = drawn(l);
+        QCOMPARE(shown.pixelColor(shown.width() - 1, shown.height() - 1), l->backColour());
+    }
 }
 
 void TestDetailWindow::showElementWritesTitleAndValues_data()
@@ -273,9 +276,8 @@ void TestDetailWindow::firstLoadAtScreenTopLeftInGreen()
     QVERIFY(w);
     QVERIFY(QTest::qWaitForWindowExposed(w));
     QCOMPARE(w->frameGeometry().topLeft(), QPoint(0, 0));
-    QCOMPARE(label(w, 21)->palette().color(QPalette::WindowText), QColor(0, 130, 0));
-    QCOMPARE(label(w, 42)->palette().color(QPalette::WindowText),
-             QGuiApplication::palette().color(QPalette::WindowText));
+    QCOMPARE(label(w, 21)->foreColour(), QColor(0, 130, 0));
+    QCOMPARE(label(w, 42)->foreColour(), QGuiApplication::palette().color(QPalette::WindowText));
 }
 
 void TestDetailWindow::laterElementRewritesInPlace()
@@ -321,7 +323,7 @@ void TestDetailWindow::unloadAndReload()
     QVERIFY(QTest::qWaitForWindowExposed(second));
     QCOMPARE(second->frameGeometry().topLeft(), QPoint(0, 0));
     QCOMPARE(second->size(), QSize(608, 386));
-    QCOMPARE(label(second, 3)->palette().color(QPalette::WindowText), QColor(0, 130, 0));
+    QCOMPARE(label(second, 3)->foreColour(), QColor(0, 130, 0));
     QCOMPARE(second->windowTitle(), u" Ήλιο   (He)"_s);
 }
 
@@ -552,7 +554,7 @@ void TestDetailWindow::valuesSelectable()
     DesignLabel *value = label(w, f);
     QVERIFY(value->isSelectable());
     QCOMPARE(value->cursor().shape(), Qt::IBeamCursor);
-    const QRgb highlight = value->palette().color(QPalette::Highlight).rgb();
+    const QRgb highlight = designPalette().color(QPalette::Highlight).rgb();
     QCOMPARE(columnsOf(drawn(value), highlight).second, -1);
 
     // From the top-left corner to the bottom-right: the whole text, blanks included.
@@ -602,14 +604,14 @@ void TestDetailWindow::copiesSelection()
     QVERIFY(QTest::qWaitForWindowExposed(w));
     DesignLabel *value = label(w, f);
     const QImage before = drawn(value);
-    const QRgb back = value->palette().color(QPalette::Window).rgb();
+    const QRgb back = value->backColour().rgb();
     const auto [left, right] = columnsWhere(before, [back](QRgb pixel) { return pixel != back; });
     QVERIFY2(left <= right, "the value shows no ink");
     const qreal ratio = before.devicePixelRatio();
     const int middle = value->height() / 2;
     drag(value, QPoint(qRound(left / ratio), middle), QPoint(qRound(right / ratio), middle));
 
-    const auto [from, to] = columnsOf(drawn(value), value->palette().color(QPalette::Highlight).rgb());
+    const auto [from, to] = columnsOf(drawn(value), designPalette().color(QPalette::Highlight).rgb());
     const QString where =
         u"highlight over columns %1..%2, the text's ink over %3..%4"_s.arg(from).arg(to).arg(left).arg(right);
     QVERIFY2(from <= left && to >= right, qPrintable(where));

@@ -91,7 +91,7 @@ void TestInfoWindow::design()
     QCOMPARE(label->geometry(), QRect(24, 8, 329, 257));
     QCOMPARE(bool(label->alignment() & Qt::AlignHCenter), false);
     QCOMPARE(label->font().pointSizeF(), 10.5);
-    QCOMPARE(label->palette().color(QPalette::WindowText), QColor(0, 0, 0));
+    QCOMPARE(label->foreColour(), QColor(0, 0, 0));
 
     const QList<QPushButton *> buttons = w->findChildren<QPushButton *>();
     QCOMPARE(buttons.size(), 1);

@@ -13,6 +13,8 @@
 #include <QPainter>
 #include <QTextLayout>
 
+#include <algorithm>
+
 namespace {
 
 // A run of a line: ordinary characters, or codes turned into the plain digits and minus they stand for.
@@ -103,12 +105,13 @@ QFont raisedFontFor(const QFont &font)
 } // namespace
 
 FacedText::FacedText(const QString &text, const QFont &font, const QPaintDevice *device, DrawnCodes codes)
-    : m_text(text), m_font(font), m_raisedFont(raisedFontFor(font)), m_metrics(m_font, device),
-      m_raisedMetrics(m_raisedFont, device)
+    : m_text(text), m_font(font), m_metrics(m_font, device), m_ascent(m_metrics.ascent()),
+      m_lineHeight(m_metrics.height())
 {
     if (codes == DrawnCodes::Raised) {
         // Lifted by about a third of a capital, so that the raised digits' tops stand in line with the capitals.
-        m_rise = m_metrics.capHeight() * 0.45;
+        const QFont raised = raisedFontFor(font);
+        m_raised.emplace(RaisedFace{raised, QFontMetricsF(raised, device), m_metrics.capHeight() * 0.45});
         return;
     }
     // Shaping is most of what measuring and drawing text costs: done once here, the whole text on one line.
@@ -132,7 +135,7 @@ qreal FacedText::advance(qsizetype from, qsizetype to) const
     }
     qreal total = 0;
     for (const Run &run : runsOf(m_text.sliced(from, to - from)))
-        total += (run.raised ? m_raisedMetrics : m_metrics).horizontalAdvance(run.text);
+        total += (run.raised ? m_raised->metrics : m_metrics).horizontalAdvance(run.text);
     return total;
 }
 
@@ -144,12 +147,12 @@ QList<BrokenLine> FacedText::lines(qreal width) const
 
 qreal FacedText::ascent() const
 {
-    return m_metrics.ascent();
+    return m_ascent;
 }
 
 qreal FacedText::lineHeight() const
 {
-    return m_metrics.height();
+    return m_lineHeight;
 }
 
 void FacedText::draw(QPainter &painter, QPointF origin, qsizetype from, qsizetype to) const
@@ -157,17 +160,18 @@ void FacedText::draw(QPainter &painter, QPointF origin, qsizetype from, qsizetyp
     if (from >= to)
         return;
     if (m_shaped) {
-        // The glyphs stand where the whole text put them: shifted so that the stretch begins at the origin.
+        // The glyphs stand where the whole text put them: shifted so that the stretch begins at the origin. Taken from
+        // the line, not the layout, which costs more: it also merges the runs of each font into one.
         const QTextLine line = m_shaped->lineAt(0);
         const QPointF shift(origin.x() - line.cursorToX(int(from)), origin.y() - line.ascent());
-        for (const QGlyphRun &run : m_shaped->glyphRuns(int(from), int(to - from)))
+        for (const QGlyphRun &run : line.glyphRuns(int(from), int(to - from)))
             painter.drawGlyphRun(shift, run);
         return;
     }
     for (const Run &run : runsOf(m_text.sliced(from, to - from))) {
-        painter.setFont(run.raised ? m_raisedFont : m_font);
-        painter.drawText(origin - QPointF(0, run.raised ? m_rise : 0), run.text);
-        origin.rx() += (run.raised ? m_raisedMetrics : m_metrics).horizontalAdvance(run.text);
+        painter.setFont(run.raised ? m_raised->font : m_font);
+        painter.drawText(origin - QPointF(0, run.raised ? m_raised->rise : 0), run.text);
+        origin.rx() += (run.raised ? m_raised->metrics : m_metrics).horizontalAdvance(run.text);
     }
 }
 
@@ -179,8 +183,13 @@ void drawBrokenText(QPainter &painter, const QRectF &rect, const QString &text, 
     qreal y = rect.top();
     if (vertical == VerticalPlacement::Centre)
         y += (rect.height() - faced.lineHeight() * lines.size()) / 2;
-    painter.save();
-    painter.setClipRect(rect, Qt::IntersectClip);
+    // Only text that runs past the rectangle needs cutting, and most fits: a cut costs a saved painter state.
+    const bool cut = faced.lineHeight() * lines.size() > rect.height() ||
+                     std::ranges::any_of(lines, [&](const BrokenLine &line) { return line.advance > rect.width(); });
+    if (cut) {
+        painter.save();
+        painter.setClipRect(rect, Qt::IntersectClip);
+    }
     for (const BrokenLine &line : lines) {
         qreal x = rect.left();
         if (horizontal & Qt::AlignHCenter)
@@ -188,5 +197,6 @@ void drawBrokenText(QPainter &painter, const QRectF &rect, const QString &text, 
         faced.draw(painter, QPointF(x, y + faced.ascent()), line.start, line.start + line.text.size());
         y += faced.lineHeight();
     }
-    painter.restore();
+    if (cut)
+        painter.restore();
 }

@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QPainter;
 class QTextLayout;
@@ -53,12 +54,19 @@ public:
     void draw(QPainter &painter, QPointF origin, qsizetype from, qsizetype to) const;
 
 private:
+    // Codes drawn raised: in a smaller size of the face, lifted.
+    struct RaisedFace {
+        QFont font;
+        QFontMetricsF metrics;
+        qreal rise;
+    };
+
     QString m_text;
     QFont m_font;
-    QFont m_raisedFont;
     QFontMetricsF m_metrics;
-    QFontMetricsF m_raisedMetrics;
-    qreal m_rise = 0;
+    qreal m_ascent;
+    qreal m_lineHeight;
+    std::optional<RaisedFace> m_raised;
     std::unique_ptr<QTextLayout> m_shaped; // codes drawn as stored: the whole text on one line
 };
 

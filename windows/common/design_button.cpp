@@ -9,7 +9,6 @@
 
 #include <QKeyEvent>
 #include <QPainter>
-#include <QStyleOption>
 
 #include <algorithm>
 #include <cmath>
@@ -46,8 +45,11 @@ void drawBevelledFace(QPainter &painter, const QRect &area, const QPalette &pale
     const int h = qRound(area.height() * scale);
     if (w < 2 || h < 2)
         return;
-    painter.save();
-    painter.scale(1 / scale, 1 / scale);
+    const bool scaled = scale != 1;
+    if (scaled) {
+        painter.save();
+        painter.scale(1 / scale, 1 / scale);
+    }
     // Outer and inner lines: top and left, then bottom and right, each drawn over the one before where they meet.
     const QColor outerTopLeft = palette.color(sunken ? QPalette::Shadow : QPalette::Light);
     const QColor outerBottomRight = palette.color(sunken ? QPalette::Light : QPalette::Shadow);
@@ -64,20 +66,20 @@ void drawBevelledFace(QPainter &painter, const QRect &area, const QPalette &pale
         painter.fillRect(x + w - 2, y + 1, 1, h - 2, innerBottomRight);
         painter.fillRect(x + 2, y + 2, w - 4, h - 4, face);
     }
-    painter.restore();
+    if (scaled)
+        painter.restore();
 }
 
 } // namespace
 
-DesignButton::DesignButton(const QString &caption, const QColor &back, QWidget *parent)
-    : QPushButton(caption, parent), m_back(back)
+DesignButton::DesignButton(const QColor &back, QWidget *parent) : QPushButton(parent), m_back(back)
 {
     setAutoDefault(false);
 }
 
-DesignButton::DesignButton(const ButtonDesign &design, QWidget *parent)
-    : DesignButton(QStringView(design.caption).toString(), toColour(design.back), parent)
+DesignButton::DesignButton(const ButtonDesign &design, QWidget *parent) : DesignButton(toColour(design.back), parent)
 {
+    setText(QStringView(design.caption).toString());
     setObjectName(QStringView(design.name).toString());
     setGeometry(toPixels(design.rect));
 }
@@ -87,22 +89,22 @@ void DesignButton::paintEvent(QPaintEvent *)
     QPainter painter(this);
     const QRect face = rect();
     const bool sunken = isDown();
-    drawBevelledFace(painter, face, palette(), m_back, sunken);
+    const QPalette design = designPalette();
+    drawBevelledFace(painter, face, design, m_back, sunken);
 
     // The caption moves a pixel down and right while the button is held, as on a pressed key.
     QRect captionArea = face.adjusted(2, 2, -2, -2);
     if (sunken)
         captionArea.translate(1, 1);
     painter.setFont(font());
-    painter.setPen(palette().color(QPalette::ButtonText));
+    painter.setPen(design.color(QPalette::ButtonText));
     drawBrokenText(painter, captionArea, text(), Qt::AlignHCenter, VerticalPlacement::Centre);
 
     // The focus mark shows where the platform's styles show keyboard focus: on the focused button, once the keyboard
     // has moved the focus in its window. A ring two pixels wide just inside the raised edge, in black or white,
-    // whichever stands out more against the face, so that it shows on every face colour.
-    QStyleOption state;
-    state.initFrom(this);
-    if (state.state.testFlags(QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange)) {
+    // whichever stands out more against the face, so that it shows on every face colour. The two conditions are the
+    // ones the styles read from QStyleOption::initFrom.
+    if (hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange)) {
         const QColor ring = contrastRatio(backColour(), Qt::black) >= contrastRatio(backColour(), Qt::white)
                                 ? QColor(Qt::black)
                                 : QColor(Qt::white);

@@ -3,7 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The windows' push button: a face in its own back colour with a raised edge, and a caption centred and broken at its
-// blanks; a ring marks it when the keyboard has brought it the focus, and Space, Return and Enter press it then.
+// blanks; a ring marks it when the keyboard has brought it the focus, and Space, Return and Enter press it then. Its
+// edge and caption take the colours of the light scheme it was designed in, never the desktop's.
 #pragma once
 
 #include "common/design.h"
@@ -21,7 +22,10 @@ class DesignButton : public QPushButton {
     Q_OBJECT
 
 public:
-    DesignButton(const QString &caption, const QColor &back, QWidget *parent);
+    // Without a caption: the class that makes the button sets it in its own constructor. Qt keeps a widget's
+    // accessibility interface by the widget's class at the time, so a caption set while a base class was being built
+    // would have it make one interface for that class, then another for the button's own.
+    DesignButton(const QColor &back, QWidget *parent);
     DesignButton(const ButtonDesign &design, QWidget *parent);
 
     QColor backColour() const { return m_back; }
@@ -31,7 +35,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    // The face's colour, kept apart from the palette: a palette of a button's own costs each of the 118 element
-    // buttons a resolution against its parent's, and the face is all that differs; painting puts it in.
+    // The face's colour, kept apart from any palette: a palette of a button's own costs each of the 118 element
+    // buttons a resolution against its parent's.
     QColor m_back;
 };

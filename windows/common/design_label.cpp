@@ -17,25 +17,34 @@
 #include <cmath>
 
 DesignLabel::DesignLabel(const LabelDesign &design, QWidget *parent)
-    : QLabel(QStringView(design.caption).toString(), parent), m_codes(design.codes)
+    : QLabel(parent), m_codes(design.codes), m_back(toColour(design.back)),
+      m_fore(designPalette().color(QPalette::WindowText))
 {
+    // Set here, not by QLabel's constructor: Qt keeps a widget's accessibility interface by the widget's class at the
+    // time, and would make one for QLabel first, then another for this class.
+    setText(QStringView(design.caption).toString());
     setObjectName(QStringView(design.name).toString());
     setGeometry(toPixels(design.rect));
     setFont(toFont(design.font));
     setAlignment(design.alignment | Qt::AlignTop);
-    setBackColour(toColour(design.back));
+    // Every pixel is painted here: Qt need not paint what lies behind first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void DesignLabel::setBackColour(const QColor &colour)
 {
-    fillBackground(this, colour);
+    if (colour == m_back)
+        return;
+    m_back = colour;
+    update();
 }
 
 void DesignLabel::setForeColour(const QColor &colour)
 {
-    QPalette p = palette();
-    p.setColor(QPalette::WindowText, colour);
-    setPalette(p);
+    if (colour == m_fore)
+        return;
+    m_fore = colour;
+    update();
 }
 
 void DesignLabel::makeSelectable()
@@ -143,8 +152,9 @@ QRegion DesignLabel::selectionArea() const
 void DesignLabel::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    painter.fillRect(rect(), m_back);
     painter.setFont(font());
-    painter.setPen(palette().color(QPalette::WindowText));
+    painter.setPen(m_fore);
     const Qt::Alignment horizontal = alignment() & Qt::AlignHorizontal_Mask;
     drawBrokenText(painter, rect(), text(), horizontal, VerticalPlacement::Top, m_codes);
     const QRegion selected = selectionArea();
@@ -152,8 +162,9 @@ void DesignLabel::paintEvent(QPaintEvent *)
         return;
     // The selected characters drawn again, on the highlight and in its text colour, as text fields show a selection.
     painter.setClipRegion(selected);
-    painter.fillRect(rect(), palette().color(QPalette::Highlight));
-    painter.setPen(palette().color(QPalette::HighlightedText));
+    const QPalette design = designPalette();
+    painter.fillRect(rect(), design.color(QPalette::Highlight));
+    painter.setPen(design.color(QPalette::HighlightedText));
     drawBrokenText(painter, rect(), text(), horizontal, VerticalPlacement::Top, m_codes);
 }
 

@@ -3,7 +3,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The windows' label: opaque, fixed in size, text from the top edge, broken at blanks, cut at its height; where the
-// window asks for it, text the user can select with the mouse.
+// window asks for it, text the user can select with the mouse. It paints in its own back and text colours and the
+// design's highlight, never the desktop's: a palette of its own for each label would cost a resolution at each
+// change, and the desktop's scheme may be dark.
 #pragma once
 
 #include "common/blank_text.h"
@@ -33,6 +35,8 @@ class DesignLabel : public QLabel {
 public:
     DesignLabel(const LabelDesign &design, QWidget *parent);
 
+    QColor backColour() const { return m_back; }
+    QColor foreColour() const { return m_fore; }
     void setBackColour(const QColor &colour);
     void setForeColour(const QColor &colour);
     DrawnCodes codes() const { return m_codes; }
@@ -63,6 +67,8 @@ private:
     QRegion selectionArea() const;
 
     DrawnCodes m_codes;
+    QColor m_back;
+    QColor m_fore;
     bool m_selectable = false;
     // The selection runs between the character boundaries where the mouse was pressed and where it is now.
     qsizetype m_anchor = 0;

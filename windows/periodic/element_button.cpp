@@ -20,10 +20,10 @@ ElementButton::ElementButton(int atomicNumber, QWidget *parent)
 }
 
 ElementButton::ElementButton(int atomicNumber, const form1::ElementButtonDesign &design, QWidget *parent)
-    : DesignButton(QStringView(design.caption).toString(), toColour(form1::backColour(design.category)), parent),
-      m_atomicNumber(atomicNumber)
+    : DesignButton(toColour(form1::backColour(design.category)), parent), m_atomicNumber(atomicNumber)
 {
-    setObjectName(QStringLiteral("Command%1").arg(atomicNumber));
+    setText(QStringView(design.caption).toString());
+    setObjectName(u"Command"_s + QString::number(atomicNumber));
     setGeometry(toPixels(design.place.left), toPixels(design.place.top), toPixels(form1::ButtonWidth),
                 toPixels(form1::ButtonHeight));
     setFont(toFont(form1::designFont(design.font)));
@@ -31,9 +31,10 @@ ElementButton::ElementButton(int atomicNumber, const form1::ElementButtonDesign 
     // Read as "name, number"; the places with no name say that their element has not been found yet. A reader adds
     // the symbol that the caption shows, in place of the tooltip, which would repeat the name.
     const QStringView name = QStringView(design.toolTip).trimmed();
-    setAccessibleName(
-        u"%1, %2"_s.arg(name.isEmpty() ? u"Δεν έχει ανακαλυφθεί ακόμα"_s : name.toString()).arg(atomicNumber));
-    setAccessibleDescription(text().section(u' ', -1, -1, QString::SectionSkipEmpty));
+    setAccessibleName((name.isEmpty() ? u"Δεν έχει ανακαλυφθεί ακόμα"_s : name.toString()) + u", "_s +
+                      QString::number(atomicNumber));
+    const QStringView caption = QStringView(design.caption).trimmed();
+    setAccessibleDescription(caption.sliced(caption.lastIndexOf(u' ') + 1).toString());
 }
 
 // A keyboard user reads the name where a mouse user does: the tooltip shows when Tab or Backtab reaches the button,

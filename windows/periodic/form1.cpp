@@ -8,6 +8,7 @@
 
 #include "common/author.h"
 #include "common/design_label.h"
+#include "common/filled_area.h"
 #include "common/placement.h"
 #include "common/window_icon.h"
 #include "data/element_table.h"
@@ -47,29 +48,28 @@ Form1::Form1()
 // The labels, the line and the element buttons, in the client area below the menu bar.
 void Form1::createControls()
 {
-    // The design font is the font of the window's controls; the menus keep the platform's menu font.
-    auto *client = new QWidget(this);
-    client->setObjectName(u"client"_s);
-    client->setFont(toFont(form1::WindowFont));
-    // So are its colours: the light scheme it was designed in, whatever the desktop's; the menus follow the desktop.
-    client->setPalette(designPalette());
-    setCentralWidget(client);
+    // Each control has its design font and draws in the colours of the light scheme the window was designed in,
+    // whatever the desktop's; so does the client area, in the window colour of that scheme until the load step
+    // recolours it. The menus keep the desktop's font and colours. The client area sets no font or palette of its own:
+    // each of its 147 controls would resolve it again.
+    m_client = new FilledArea(designPalette().color(QPalette::Window), this);
+    m_client->setObjectName(u"client"_s);
+    setCentralWidget(m_client);
 
     // Labels first: the element buttons stand in front of those they overlap.
     static_assert(std::tuple_size_v<decltype(m_labels)> == form1::Labels.size());
     for (std::size_t i = 0; i < form1::Labels.size(); ++i)
-        m_labels[i] = new DesignLabel(form1::Labels[i], client);
+        m_labels[i] = new DesignLabel(form1::Labels[i], m_client);
 
-    auto *line = new QWidget(client);
+    auto *line = new FilledArea(toColour(form1::Line1.colour), m_client);
     line->setObjectName(QStringView(form1::Line1.name).toString());
     line->setGeometry(toPixels(form1::Line1.left), toPixels(form1::Line1.top),
                       toPixels(form1::Line1.right - form1::Line1.left), form1::Line1.widthPixels);
-    fillBackground(line, toColour(form1::Line1.colour));
 
     // Made in ascending atomic number, which is also the Tab order; it wraps from 118 to 1.
     static_assert(std::tuple_size_v<decltype(m_elementButtons)> == form1::ElementButtons.size());
     for (int n = 1; n <= ElementCount; ++n) {
-        auto *button = new ElementButton(n, client);
+        auto *button = new ElementButton(n, m_client);
         connect(button, &QPushButton::clicked, this, [n] { ShowElement(element(n)); });
         button->installEventFilter(this);
         m_elementButtons[n - 1] = button;
@@ -198,7 +198,7 @@ void Form1::createMenus()
 void Form1::load()
 {
     const QColor back = toColour(form1::BackColour);
-    fillBackground(centralWidget(), back);
+    m_client->setColour(back);
     for (int i = 0; i < form1::RecolouredLabelCount; ++i)
         m_labels[i]->setBackColour(back);
     m_labels[0]->setForeColour(toColour(form1::HeadingColour));

@@ -14,6 +14,7 @@
 
 class DesignLabel;
 class ElementButton;
+class FilledArea;
 class QTimer;
 
 class Form1 : public QMainWindow {
@@ -37,6 +38,7 @@ private:
     void setToolTips();
     void focusElement(int atomicNumber);
 
+    FilledArea *m_client = nullptr;
     std::array<DesignLabel *, 28> m_labels{};
     std::array<ElementButton *, 118> m_elementButtons{};
     TypedText m_typedText;
