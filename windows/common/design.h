@@ -80,7 +80,7 @@ struct DesignColour {
 QColor toColour(const DesignColour &design);
 
 // The light scheme the windows were designed in (Qt's Fusion palette): their system colours, and the colours of
-// their texts and bevels. A window's controls take it, so that every text keeps its designed colour on the
+// their texts and bevels. The windows' controls paint in it, so that every text keeps its designed colour on the
 // background the design gives it under any desktop scheme; menus and frames keep the desktop's.
 QPalette designPalette();
 
