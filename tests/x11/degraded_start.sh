@@ -6,8 +6,9 @@
 
 # The program on a desktop that lacks what it can do without: a session bus (its variable naming none, or unset, in
 # which case libdbus may launch one where dbus-x11 is installed), an accessibility bus, its fonts (none at all, or
-# one unrelated face), the compositor of a Wayland session, or Qt's Wayland plugins. Each time the table opens maximized, an element opens, Exit ends the program, and its standard
-# error, printed here for the log, is empty but for what Qt itself reports of the case.
+# one unrelated face), the compositor of a Wayland session, or Qt's Wayland plugins. Each time the table opens
+# maximized, an element opens, Exit ends the program, and its standard error, printed here for the log, is empty but
+# for what Qt itself reports of the case.
 source "$(dirname "$0")/session.sh"
 PROGRAM=$1
 
