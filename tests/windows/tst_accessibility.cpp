@@ -316,12 +316,13 @@ void TestAccessibility::menus_data()
     QTest::addColumn<QString>("menu");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QStringList>("items");
-    QTest::addRow("μνΑ") << u"μνΑ"_s << u"Αρχείο"_s << QStringList{u"Έξοδος"_s};
+    QTest::addRow("μνΑ") << u"μνΑ"_s << u"Αρχείο"_s
+                         << QStringList{u"Εκτύπωση…"_s, u"Αποθήκευση ως PDF…"_s, u"Έξοδος"_s};
     QTest::addRow("μνΒ") << u"μνΒ"_s << u"Βοήθεια"_s
                          << QStringList{u"Πληροφορίες για το πρόγραμμα"_s, u"Ποιος το δημιούργησε"_s};
 }
 
-// The menu bar reads each menu's title; the open menu reads its title and its items.
+// The menu bar reads each menu's title; the open menu reads its title and its items, and a separator as one.
 void TestAccessibility::menus()
 {
     QFETCH(QString, menu);
@@ -344,6 +345,8 @@ void TestAccessibility::menus()
     QCOMPARE(open->text(QAccessible::Name), title);
     QStringList read;
     for (int i = 0; i < open->childCount(); ++i) {
+        if (open->child(i)->role() == QAccessible::Separator)
+            continue;
         QCOMPARE(open->child(i)->role(), QAccessible::MenuItem);
         read << open->child(i)->text(QAccessible::Name);
     }

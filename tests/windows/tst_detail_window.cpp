@@ -139,7 +139,10 @@ void copyFrom(QWidget *window, CopyBy way)
     QTest::mouseClick(window->windowHandle(), Qt::RightButton, {}, on->geometry().center());
     QTRY_VERIFY(qobject_cast<QMenu *>(QApplication::activePopupWidget()));
     auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-    QCOMPARE(menu->actions().size(), 1);
+    QStringList items;
+    for (QAction *item : menu->actions())
+        items.append(item->text());
+    QCOMPARE(items, QStringList({u"Αντιγραφή"_s, u"Εκτύπωση…"_s, u"Αποθήκευση ως PDF…"_s}));
     QAction *copy = menu->actions().first();
     QCOMPARE(copy->text(), u"Αντιγραφή"_s);
     QCOMPARE(copy->shortcut(), QKeySequence(QKeySequence::Copy));

@@ -460,17 +460,24 @@ void TestPeriodicFrame::menus()
 {
     const QList<QAction *> top = m_window->menuBar()->actions();
     QCOMPARE(top.size(), 2);
+    // A separator is a row without a name.
     const struct {
         QString menuName;
         QString caption;
         QStringList itemNames;
         QStringList itemCaptions;
+        QList<QKeySequence> shortcuts;
     } expected[] = {
-        {u"μνΑ"_s, u"Αρχείο"_s, {u"μνΑΕ"_s}, {u"Έξοδος"_s}},
+        {u"μνΑ"_s,
+         u"Αρχείο"_s,
+         {u"μνΑΕκ"_s, u"μνΑΑP"_s, {}, u"μνΑΕ"_s},
+         {u"Εκτύπωση…"_s, u"Αποθήκευση ως PDF…"_s, {}, u"Έξοδος"_s},
+         {QKeySequence::Print, {}, {}, {}}},
         {u"μνΒ"_s,
          u"Βοήθεια"_s,
          {u"μνΒΠπ"_s, u"μνΒΠδ"_s},
-         {u"Πληροφορίες για το πρόγραμμα"_s, u"Ποιος το δημιούργησε"_s}},
+         {u"Πληροφορίες για το πρόγραμμα"_s, u"Ποιος το δημιούργησε"_s},
+         {{}, {}}},
     };
     for (int i = 0; i < 2; ++i) {
         QMenu *menu = top[i]->menu();
@@ -480,12 +487,14 @@ void TestPeriodicFrame::menus()
         const QList<QAction *> items = menu->actions();
         QCOMPARE(items.size(), expected[i].itemNames.size());
         for (int j = 0; j < items.size(); ++j) {
+            QCOMPARE(items[j]->isSeparator(), expected[i].itemNames[j].isEmpty());
+            if (items[j]->isSeparator())
+                continue;
             QCOMPARE(items[j]->objectName(), expected[i].itemNames[j]);
             QCOMPARE(items[j]->text(), expected[i].itemCaptions[j]);
-            QVERIFY(!items[j]->isSeparator());
             QVERIFY(!items[j]->isCheckable());
             QVERIFY(items[j]->isEnabled());
-            QVERIFY(items[j]->shortcut().isEmpty());
+            QCOMPARE(items[j]->shortcut(), expected[i].shortcuts[j]);
             QVERIFY(!items[j]->text().contains(u'&'));
         }
         QVERIFY(!menu->title().contains(u'&'));

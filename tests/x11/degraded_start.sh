@@ -41,7 +41,7 @@ use_program() { # what, Qt's line or '', env arguments...
     wait_for_periodic_table "$what"
     click_element 47
     window_named 'Άργυρος' >/dev/null
-    choose_with_keys Down Return
+    choose_with_keys Up Return
     wait_for 10 program_ended || fail "$what: Exit did not end the program"
     wait "$app_pid" || fail "$what: the program exited with status $?"
     echo "standard error: $(wc -l <"$program_err") lines"

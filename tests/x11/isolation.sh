@@ -26,7 +26,7 @@ window_named 'Χαλκός' >/dev/null
 # The menus from the keyboard: the accessibility bus, which names them to the mouse's helper, is no part of this run.
 choose_with_keys Right Return
 window_named 'Πληροφορίες' >/dev/null
-choose_with_keys Down Return
+choose_with_keys Up Return
 wait_for 10 bash -c "! kill -0 $tracer 2>/dev/null" || fail "the program did not end"
 
 problems=$(awk -v home="$home" '

@@ -331,8 +331,8 @@ choose_menu_item() {
 }
 
 # Chooses a menu item from the keyboard, for a program started without its accessibility tree: brings the table in
-# front and active, presses F10, which opens the File menu with no item lit, then the keys given (Down lights Exit;
-# Right moves to the Help menu and lights its first item; Return chooses).
+# front and active, presses F10, which opens the File menu with no item lit, then the keys given (Up lights Exit, the
+# last item; Right moves to the Help menu and lights its first item; Return chooses).
 choose_with_keys() {
     xdotool windowactivate --sync "$MAIN" || fail "the table could not be activated"
     wait_for 5 table_in_front || fail "the table did not come in front"

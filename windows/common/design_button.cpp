@@ -87,6 +87,24 @@ DesignButton::DesignButton(const ButtonDesign &design, QWidget *parent) : Design
 void DesignButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    paintFace(painter);
+
+    // The focus mark shows where the platform's styles show keyboard focus: on the focused button, once the keyboard
+    // has moved the focus in its window. A ring two pixels wide just inside the raised edge, in black or white,
+    // whichever stands out more against the face, so that it shows on every face colour. The two conditions are the
+    // ones the styles read from QStyleOption::initFrom.
+    if (hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange)) {
+        const QColor ring = contrastRatio(backColour(), Qt::black) >= contrastRatio(backColour(), Qt::white)
+                                ? QColor(Qt::black)
+                                : QColor(Qt::white);
+        painter.setPen(QPen(ring, FocusRingWidth));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(rect()).adjusted(FocusRingInset, FocusRingInset, -FocusRingInset, -FocusRingInset));
+    }
+}
+
+void DesignButton::paintFace(QPainter &painter) const
+{
     const QRect face = rect();
     const bool sunken = isDown();
     const QPalette design = designPalette();
@@ -99,19 +117,6 @@ void DesignButton::paintEvent(QPaintEvent *)
     painter.setFont(font());
     painter.setPen(design.color(QPalette::ButtonText));
     drawBrokenText(painter, captionArea, text(), Qt::AlignHCenter, VerticalPlacement::Centre);
-
-    // The focus mark shows where the platform's styles show keyboard focus: on the focused button, once the keyboard
-    // has moved the focus in its window. A ring two pixels wide just inside the raised edge, in black or white,
-    // whichever stands out more against the face, so that it shows on every face colour. The two conditions are the
-    // ones the styles read from QStyleOption::initFrom.
-    if (hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange)) {
-        const QColor ring = contrastRatio(backColour(), Qt::black) >= contrastRatio(backColour(), Qt::white)
-                                ? QColor(Qt::black)
-                                : QColor(Qt::white);
-        painter.setPen(QPen(ring, FocusRingWidth));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(QRectF(face).adjusted(FocusRingInset, FocusRingInset, -FocusRingInset, -FocusRingInset));
-    }
 }
 
 // Return and Enter press the focused button as Space does.

@@ -30,6 +30,10 @@ public:
 
     QColor backColour() const { return m_back; }
 
+    // Draws the edge, the face and the caption from the painter's origin: on the screen, and on a page. The focus
+    // ring marks the keyboard on the screen only.
+    void paintFace(QPainter &painter) const;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;

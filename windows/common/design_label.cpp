@@ -152,6 +152,11 @@ QRegion DesignLabel::selectionArea() const
 void DesignLabel::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    paint(painter);
+}
+
+void DesignLabel::paint(QPainter &painter) const
+{
     painter.fillRect(rect(), m_back);
     painter.setFont(font());
     painter.setPen(m_fore);

@@ -54,6 +54,9 @@ public:
     // there before and read now.
     void rewrite(const QString &text);
 
+    // Draws the label as it shows, its selection included, from the painter's origin: on the screen, and on a page.
+    void paint(QPainter &painter) const;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;

@@ -7,6 +7,7 @@
 
 #include "common/accessibility.h"
 #include "common/design_button.h"
+#include "common/printing.h"
 #include "data/superscript.h"
 #include "detail/form2_design.h"
 
@@ -18,6 +19,8 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QtMath>
 
 #include <algorithm>
 
@@ -41,6 +44,10 @@ Form2::Form2() : DesignWindow(form2::Window)
     m_copy->setShortcut(QKeySequence::Copy);
     connect(m_copy, &QAction::triggered, this, &Form2::copy);
     addAction(m_copy);
+    const PrintActions printing = addPrintActions(this, [this] { return printedElement(); });
+    m_print = printing.print;
+    m_saveAsPdf = printing.saveAsPdf;
+    addActions({m_print, m_saveAsPdf});
     load();
 }
 
@@ -129,6 +136,33 @@ void Form2::copy() const
     QGuiApplication::clipboard()->setMimeData(copied);
 }
 
+PrintedPage Form2::printedElement() const
+{
+    const QFont titleFont = toFont(form2::PrintedTitleFont);
+    const int labelsTop = qCeil(QFontMetricsF(titleFont).height()) + toPixels(form2::PrintedTitleGap);
+    const QSize client = toPixels(form2::Window.clientArea).size();
+    const QString title = windowTitle().simplified();
+    return {title,
+            title,
+            QPageLayout::Portrait,
+            QSizeF(client.width(), labelsTop + client.height()),
+            [this, titleFont, labelsTop, client](QPainter &painter) {
+                painter.setFont(titleFont);
+                painter.setPen(toColour(SystemColour::WindowText));
+                drawBrokenText(painter, QRectF(0, 0, client.width(), labelsTop), windowTitle(), Qt::AlignLeft,
+                               VerticalPlacement::Top);
+                // The labels only: OK is for the screen.
+                painter.translate(0, labelsTop);
+                for (const DesignLabel *label : findChildren<DesignLabel *>(Qt::FindDirectChildrenOnly)) {
+                    painter.save();
+                    painter.translate(label->pos());
+                    label->paint(painter);
+                    painter.restore();
+                }
+            },
+            Qt::AlignHCenter | Qt::AlignTop};
+}
+
 // The window is named by its title; Qt does not tell screen readers when a title changes.
 void Form2::changeEvent(QEvent *event)
 {
@@ -143,7 +177,7 @@ void Form2::contextMenuEvent(QContextMenuEvent *event)
 {
     auto *menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->addAction(m_copy);
+    menu->addActions({m_copy, m_print, m_saveAsPdf});
     menu->popup(event->globalPos());
 }
 

@@ -11,6 +11,7 @@
 
 #include <array>
 
+struct PrintedPage;
 class Announcement;
 class DesignLabel;
 class QAction;
@@ -33,6 +34,10 @@ public:
     // superscripts, and as HTML with <sup> for the programs that take it.
     void copy() const;
 
+    // What «Εκτύπωση…» (Ctrl+P) and «Αποθήκευση ως PDF…», in the context menu, put on paper: the title over the
+    // captions and values as the window places them, in portrait.
+    PrintedPage printedElement() const;
+
 protected:
     void changeEvent(QEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
@@ -44,4 +49,6 @@ private:
     std::array<DesignLabel *, FieldCount> m_valueLabels{};
     Announcement *m_announcement;
     QAction *m_copy;
+    QAction *m_print;
+    QAction *m_saveAsPdf;
 };

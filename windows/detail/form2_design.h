@@ -81,6 +81,10 @@ inline constexpr std::array<LabelDesign, 42> Labels{{
 }};
 // clang-format on
 
+// A printed page holds the title, in this font, over the labels as the window places them, this far below it.
+inline constexpr DesignFont PrintedTitleFont{"Arial", 13.5, true};
+inline constexpr int PrintedTitleGap = 240;
+
 inline constexpr ButtonDesign OkButton{u"Command1", u"OK", {3960, 3240, 1212, 492}, SystemColour::ButtonFace};
 
 // The caption that names each value: the value of field n stands under Label<CaptionOfField[n - 1]>.

@@ -10,6 +10,7 @@
 #include "common/design_label.h"
 #include "common/filled_area.h"
 #include "common/placement.h"
+#include "common/printing.h"
 #include "common/window_icon.h"
 #include "data/element_table.h"
 #include "detail/show_element.h"
@@ -21,6 +22,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QPainter>
 #include <QShortcut>
 #include <QTimer>
 
@@ -61,10 +63,10 @@ void Form1::createControls()
     for (std::size_t i = 0; i < form1::Labels.size(); ++i)
         m_labels[i] = new DesignLabel(form1::Labels[i], m_client);
 
-    auto *line = new FilledArea(toColour(form1::Line1.colour), m_client);
-    line->setObjectName(QStringView(form1::Line1.name).toString());
-    line->setGeometry(toPixels(form1::Line1.left), toPixels(form1::Line1.top),
-                      toPixels(form1::Line1.right - form1::Line1.left), form1::Line1.widthPixels);
+    m_line = new FilledArea(toColour(form1::Line1.colour), m_client);
+    m_line->setObjectName(QStringView(form1::Line1.name).toString());
+    m_line->setGeometry(toPixels(form1::Line1.left), toPixels(form1::Line1.top),
+                        toPixels(form1::Line1.right - form1::Line1.left), form1::Line1.widthPixels);
 
     // Made in ascending atomic number, which is also the Tab order; it wraps from 118 to 1.
     static_assert(std::tuple_size_v<decltype(m_elementButtons)> == form1::ElementButtons.size());
@@ -181,6 +183,11 @@ QAction *addItem(QMenu *menu, const QString &name, const QString &caption)
 void Form1::createMenus()
 {
     QMenu *file = addMenu(menuBar(), u"μνΑ"_s, u"Αρχείο"_s);
+    const PrintActions printing = addPrintActions(this, [this] { return printedTable(); });
+    printing.print->setObjectName(u"μνΑΕκ"_s);
+    printing.saveAsPdf->setObjectName(u"μνΑΑP"_s);
+    file->addActions({printing.print, printing.saveAsPdf});
+    file->addSeparator();
     // Ends at once: no window is asked to close, whatever is open.
     connect(addItem(file, u"μνΑΕ"_s, u"Έξοδος"_s), &QAction::triggered, this, [] { QCoreApplication::exit(0); });
 
@@ -192,6 +199,30 @@ void Form1::createMenus()
     // belongs to the window and shows in no menu.
     auto *menuKey = new QShortcut(Qt::Key_F10, this);
     connect(menuKey, &QShortcut::activated, this, [this] { menuBar()->setActiveAction(menuBar()->actions().first()); });
+}
+
+// The table as the window draws it, without the menu bar and the empty back beyond the table: painted by its controls
+// themselves, as vectors and text. Qt's own rendering of widgets onto a printer would make a picture of them.
+PrintedPage Form1::printedTable() const
+{
+    const QRect table = toPixels(form1::TableBounds);
+    return {windowTitle().simplified(), u"Περιοδικός πίνακας"_s, QPageLayout::Landscape, table.size(),
+            [this, table](QPainter &painter) {
+                // As the client area stacks them: its colour, the labels, the line, the buttons in front.
+                painter.translate(-table.topLeft());
+                painter.fillRect(table, m_client->colour());
+                auto drawnAt = [&painter](const QWidget *control, auto draw) {
+                    painter.save();
+                    painter.translate(control->pos());
+                    draw();
+                    painter.restore();
+                };
+                for (const DesignLabel *label : m_labels)
+                    drawnAt(label, [&] { label->paint(painter); });
+                painter.fillRect(m_line->geometry(), m_line->colour());
+                for (const ElementButton *button : m_elementButtons)
+                    drawnAt(button, [&] { button->paintFace(painter); });
+            }};
 }
 
 // The load step, before the window first shows, so that the declared system colours never show.

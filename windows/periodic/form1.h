@@ -12,6 +12,7 @@
 
 #include <array>
 
+struct PrintedPage;
 class DesignLabel;
 class ElementButton;
 class FilledArea;
@@ -28,6 +29,9 @@ public:
     // The button of element 1..118; any other number throws std::out_of_range.
     ElementButton *elementButton(int atomicNumber) const;
 
+    // What «Εκτύπωση…» and «Αποθήκευση ως PDF…» put on paper: the table as designed, in landscape.
+    PrintedPage printedTable() const;
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -39,6 +43,7 @@ private:
     void focusElement(int atomicNumber);
 
     FilledArea *m_client = nullptr;
+    FilledArea *m_line = nullptr;
     std::array<DesignLabel *, 28> m_labels{};
     std::array<ElementButton *, 118> m_elementButtons{};
     TypedText m_typedText;

@@ -244,6 +244,29 @@ struct LineDesign {
 
 inline constexpr LineDesign Line1{u"Line1", 3960, 5040, 1920, 2, SystemColour::WindowText};
 
+// The table as drawn, the part of the client area that is printed: every label, the line and every button lie inside
+// it; beyond it the window's back shows nothing.
+constexpr TwipRect tableBounds()
+{
+    int left = ButtonWidth * 100, top = left, right = 0, bottom = 0;
+    auto take = [&](int l, int t, int w, int h) {
+        left = std::min(left, l);
+        top = std::min(top, t);
+        right = std::max(right, l + w);
+        bottom = std::max(bottom, t + h);
+    };
+    for (const LabelDesign &label : Labels)
+        take(label.rect.left, label.rect.top, label.rect.width, label.rect.height);
+    for (const ElementButtonDesign &button : ElementButtons)
+        take(button.place.left, button.place.top, ButtonWidth, ButtonHeight);
+    take(Line1.left, Line1.top, Line1.right - Line1.left, Line1.widthPixels * 15);
+    return {left, top, right - left, bottom - top};
+}
+inline constexpr TwipRect TableBounds = tableBounds();
+static_assert(TableBounds.left + TableBounds.width <= ClientWidth &&
+                  TableBounds.top + TableBounds.height <= ClientHeight,
+              "the table lies inside the restored window's client area");
+
 static_assert(std::ranges::all_of(Labels, isFilled), "every label row is filled and named");
 // A button row left out would stand at the window's corner, where no element stands.
 static_assert(std::ranges::all_of(ElementButtons,
