@@ -153,6 +153,8 @@ private slots:
     void cleanup();
     void tableAsPdf();
     void elementAsPdf();
+    void sameUnderDarkScheme_data();
+    void sameUnderDarkScheme();
     void printPreview_data();
     void printPreview();
     void saveDialog();
@@ -301,6 +303,48 @@ void TestPrinting::elementAsPdf()
         found, [&](const Word &w) { return w.text == u"3"_s && qAbs(w.box.left() - base->box.right()) < 2; });
     QVERIFY2(raised != found.end(), qPrintable(all));
     QVERIFY(raised->box.top() < base->box.top() && raised->box.height() < base->box.height());
+}
+
+void TestPrinting::sameUnderDarkScheme_data()
+{
+    QTest::addColumn<bool>("detail");
+    QTest::addRow("table") << false;
+    QTest::addRow("element") << true;
+}
+
+// The page shows the design's colours, as the windows do, whatever the desktop's scheme: the same to the pixel under
+// a dark one.
+void TestPrinting::sameUnderDarkScheme()
+{
+    QFETCH(bool, detail);
+    // Made afresh, as a program started under the scheme makes them.
+    auto saved = [&](const QString &name) {
+        unloadDetailWindow();
+        m_table = std::make_unique<Form1>();
+        m_table->show();
+        ShowElement(element(47));
+        auto *silver = qobject_cast<Form2 *>(openDetailWindow());
+        const QString pdf = m_dir->filePath(name);
+        return silver && !savePdf(detail ? silver->printedElement() : m_table->printedTable(), pdf) ? pdf : QString();
+    };
+    const QString lightPdf = saved(u"light.pdf"_s);
+    QVERIFY(!lightPdf.isEmpty());
+
+    const QPalette light = QApplication::palette();
+    const auto restore = qScopeGuard([&] { QApplication::setPalette(light); });
+    QPalette dark(QColor(53, 53, 53), QColor(53, 53, 53));
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::BrightText})
+        dark.setColor(role, Qt::white);
+    dark.setColor(QPalette::Base, QColor(42, 42, 42));
+    dark.setColor(QPalette::Light, QColor(90, 90, 90));
+    dark.setColor(QPalette::Dark, QColor(35, 35, 35));
+    dark.setColor(QPalette::Shadow, QColor(20, 20, 20));
+    QApplication::setPalette(dark);
+    const QString darkPdf = saved(u"dark.pdf"_s);
+    QVERIFY(!darkPdf.isEmpty());
+    const QImage underLight = rendered(lightPdf);
+    QVERIFY(!underLight.isNull());
+    QVERIFY(rendered(darkPdf) == underLight);
 }
 
 void TestPrinting::printPreview_data()

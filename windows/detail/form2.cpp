@@ -152,7 +152,9 @@ PrintedPage Form2::printedElement() const
                 drawBrokenText(painter, QRectF(0, 0, client.width(), labelsTop), windowTitle(), Qt::AlignLeft,
                                VerticalPlacement::Top);
                 // The labels only: OK is for the screen.
+                // The window cuts the labels of the right column at its right edge.
                 painter.translate(0, labelsTop);
+                painter.setClipRect(QRect(QPoint(), client));
                 for (const DesignLabel *label : findChildren<DesignLabel *>(Qt::FindDirectChildrenOnly)) {
                     painter.save();
                     painter.translate(label->pos());
