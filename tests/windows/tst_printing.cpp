@@ -162,7 +162,8 @@ private slots:
     void replaceOnlyWhenConfirmed();
     void saveThatCannotBeDone_data();
     void saveThatCannotBeDone();
-    void saveOntoFullDisk();
+    void saveOntoMountedDisk_data();
+    void saveOntoMountedDisk();
 
 private:
     std::unique_ptr<Form1> m_table;
@@ -491,14 +492,25 @@ void TestPrinting::saveThatCannotBeDone()
              QStringList{u"notes.txt"_s});
 }
 
-// A disk that fills while the PDF is written: the user is told, the PDF that was there before stays whole, and no
-// part of the new one is left. A small tmpfs is the full disk; mounting one takes root, which the test suite runs as.
-void TestPrinting::saveOntoFullDisk()
+void TestPrinting::saveOntoMountedDisk_data()
 {
+    QTest::addColumn<QString>("options");
+    QTest::addColumn<QString>("told");
+    QTest::addRow("full") << u"size=8k"_s << u"η εγγραφή του δεν ολοκληρώθηκε, ίσως επειδή ο δίσκος γέμισε"_s;
+    QTest::addRow("read-only") << u"size=1m"_s << u"ο φάκελος δεν υπάρχει ή δεν δέχεται νέα αρχεία"_s;
+}
+
+// A disk that fills while the PDF is written, or that takes no writes: through the menu and the dialog, replacing an
+// earlier PDF once the dialog has asked, the user is told, the earlier PDF stays whole and no part of the new one is
+// left. A small tmpfs is the disk; mounting one takes root, which the test suite runs as.
+void TestPrinting::saveOntoMountedDisk()
+{
+    QFETCH(QString, options);
+    QFETCH(QString, told);
     const QString disk = m_dir->filePath(u"disk"_s);
     QVERIFY(QDir().mkdir(disk));
     QProcess mount;
-    mount.start(u"mount"_s, {u"-t"_s, u"tmpfs"_s, u"-o"_s, u"size=8k"_s, u"tmpfs"_s, disk});
+    mount.start(u"mount"_s, {u"-t"_s, u"tmpfs"_s, u"-o"_s, options, u"tmpfs"_s, disk});
     if (!mount.waitForFinished() || mount.exitCode() != 0)
         QSKIP(qPrintable(u"no tmpfs can be mounted here: "_s + QString::fromLocal8Bit(mount.readAllStandardError())));
     const auto unmount = qScopeGuard([&] { QProcess::execute(u"umount"_s, {disk}); });
@@ -508,7 +520,9 @@ void TestPrinting::saveOntoFullDisk()
     QVERIFY(before.open(QIODevice::WriteOnly));
     before.write("%PDF an earlier table");
     before.close();
-    // Through the menu and the dialog, replacing the earlier file once the dialog has asked.
+    if (QTest::currentDataTag() == u"read-only"_s)
+        QCOMPARE(QProcess::execute(u"mount"_s, {u"-o"_s, u"remount,ro"_s, disk}), 0);
+
     fileMenuItem(*m_table, u"μνΑΑP"_s)->trigger();
     auto *dialog = openedDialog<QFileDialog>();
     QVERIFY(dialog);
@@ -518,15 +532,14 @@ void TestPrinting::saveOntoFullDisk()
         question->button(QMessageBox::Yes)->click();
     });
     typeName(dialog, fileName);
-    auto *told = openedDialog<QMessageBox>();
-    QVERIFY(told);
-    QCOMPARE(told->windowTitle(), u"Αποθήκευση ως PDF"_s);
-    QCOMPARE(told->icon(), QMessageBox::Warning);
-    QVERIFY2(told->text().contains(u"Το «%1» δεν αποθηκεύτηκε"_s.arg(fileName)) &&
-                 told->text().contains(u"ίσως επειδή ο δίσκος γέμισε"_s) &&
-                 told->text().contains(u"Το αρχείο που υπήρχε ήδη με αυτό το όνομα έμεινε όπως ήταν."_s),
-             qPrintable(told->text()));
-    told->button(QMessageBox::Ok)->click();
+    auto *message = openedDialog<QMessageBox>();
+    QVERIFY(message);
+    QCOMPARE(message->windowTitle(), u"Αποθήκευση ως PDF"_s);
+    QCOMPARE(message->icon(), QMessageBox::Warning);
+    QVERIFY2(message->text().contains(u"Το «%1» δεν αποθηκεύτηκε: %2"_s.arg(fileName, told)) &&
+                 message->text().contains(u"Το αρχείο που υπήρχε ήδη με αυτό το όνομα έμεινε όπως ήταν."_s),
+             qPrintable(message->text()));
+    message->button(QMessageBox::Ok)->click();
     QCOMPARE(QDir(disk).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList{u"πίνακας.pdf"_s});
     QVERIFY(before.open(QIODevice::ReadOnly));
