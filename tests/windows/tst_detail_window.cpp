@@ -123,8 +123,9 @@ void drag(QWidget *w, QPoint from, QPoint to)
     QTest::mouseRelease(w, Qt::LeftButton, {}, to);
 }
 
-// The two ways to copy: Ctrl+C in the active window, and the context menu's one item, clicked.
-enum class CopyBy { Keys, ContextMenu };
+// The ways to copy: Ctrl+C in the active window, and the context menu's first item, clicked, with the menu opened by
+// a right click on the conductivity, by Shift+F10 or by the Menu key.
+enum class CopyBy { Keys, ContextMenu, ShiftF10, MenuKey };
 
 void copyFrom(QWidget *window, CopyBy way)
 {
@@ -134,9 +135,15 @@ void copyFrom(QWidget *window, CopyBy way)
         QTest::keyClick(window->windowHandle(), Qt::Key_C, Qt::ControlModifier);
         return;
     }
-    // A right click on the conductivity, through the window as the platform delivers it.
-    QWidget *on = label(window, 17);
-    QTest::mouseClick(window->windowHandle(), Qt::RightButton, {}, on->geometry().center());
+    if (way == CopyBy::ShiftF10) {
+        QTest::keyClick(window->windowHandle(), Qt::Key_F10, Qt::ShiftModifier);
+    } else if (way == CopyBy::MenuKey) {
+        QTest::keyClick(window->windowHandle(), Qt::Key_Menu);
+    } else {
+        // A right click on the conductivity, through the window as the platform delivers it.
+        QWidget *on = label(window, 17);
+        QTest::mouseClick(window->windowHandle(), Qt::RightButton, {}, on->geometry().center());
+    }
     QTRY_VERIFY(qobject_cast<QMenu *>(QApplication::activePopupWidget()));
     auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
     QStringList items;
@@ -516,6 +523,8 @@ void TestDetailWindow::copiesTitleAndValues_data()
     QTest::addRow("Command47 by the context menu") << 47 << CopyBy::ContextMenu << silver << silverHtml;
     QTest::addRow("Command16 by Ctrl+C") << 16 << CopyBy::Keys << sulfur << sulfurHtml;
     QTest::addRow("Command16 by the context menu") << 16 << CopyBy::ContextMenu << sulfur << sulfurHtml;
+    QTest::addRow("Command47 by Shift+F10") << 47 << CopyBy::ShiftF10 << silver << silverHtml;
+    QTest::addRow("Command47 by the Menu key") << 47 << CopyBy::MenuKey << silver << silverHtml;
 }
 
 // With nothing selected, the window copies all it shows, the title first, as plain text and as HTML.

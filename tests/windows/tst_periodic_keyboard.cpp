@@ -6,6 +6,7 @@
 // symbol or name, and a focus mark that stands out on every face colour.
 #include "data/element_table.h"
 #include "detail/show_element.h"
+#include "info/show_information.h"
 #include "periodic/element_button.h"
 #include "periodic/element_search.h"
 #include "periodic/form1.h"
@@ -177,6 +178,8 @@ private slots:
     void focusMark_data();
     void focusMark();
     void noMarkBeforeKeyboardUse();
+    void f6MovesBetweenWindows();
+    void f6FromInformationWindow();
 
 private:
     ElementButton *button(int n) const { return m_window->elementButton(n); }
@@ -673,6 +676,53 @@ void TestPeriodicKeyboard::noMarkBeforeKeyboardUse()
     QTest::keyClick(fresh.elementButton(2), Qt::Key_Left);
     QCOMPARE(QApplication::focusWidget(), fresh.elementButton(1));
     QVERIFY(drawn(fresh.elementButton(1), 1) != plain);
+}
+
+// F6 takes a keyboard user from the table into the detail window of the element just opened, onto OK, its one control
+// that takes the keyboard, and back to that element in the table, wherever the focus had gone in the table since.
+void TestPeriodicKeyboard::f6MovesBetweenWindows()
+{
+    // Nothing to move to: the keyboard stays.
+    focus(47);
+    QTest::keyClick(button(47), Qt::Key_F6);
+    QVERIFY(m_window->isActiveWindow());
+    QCOMPARE(focused(), u"Command47"_s);
+
+    QTest::keyClick(button(47), Qt::Key_Space);
+    QWidget *detail = openDetailWindow();
+    QVERIFY(detail);
+    QTRY_VERIFY(m_window->isActiveWindow());
+    Keyboard(*m_window).type({u"Right"_s, u"Right"_s});
+    QCOMPARE(focused(), u"Command49"_s);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
+    QTRY_VERIFY(detail->isActiveWindow());
+    QCOMPARE(focused(), u"Command1"_s);
+    QCOMPARE(QApplication::focusWidget()->window(), detail);
+    // Escape does nothing there, as designed: the window stays open with the keyboard.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(detail->isVisible() && detail->isActiveWindow());
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
+    QTRY_VERIFY(m_window->isActiveWindow());
+    QCOMPARE(focused(), u"Command47"_s);
+    // The table's keys work from there.
+    Keyboard(*m_window).type({u"Right"_s});
+    QCOMPARE(focused(), u"Command48"_s);
+}
+
+// From the information window F6 goes back to the table, where the focus was.
+void TestPeriodicKeyboard::f6FromInformationWindow()
+{
+    focus(26);
+    ShowAboutText();
+    QWidget *info = shownWindow(u"Form02"_s);
+    QVERIFY(info);
+    QTRY_VERIFY(info->isActiveWindow());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
+    QTRY_VERIFY(m_window->isActiveWindow());
+    QCOMPARE(focused(), u"Command26"_s);
+    unloadWindow(info);
 }
 
 QTEST_MAIN(TestPeriodicKeyboard)

@@ -114,6 +114,14 @@ void DesignWindow::bringToFront()
     raise();
 }
 
+void DesignWindow::takeKeyboard()
+{
+    if (isMinimized())
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    raise();
+    activateWindow();
+}
+
 // A Wayland client can neither raise nor restore its windows, and is not told when the compositor minimizes one. But
 // a window mapped afresh shows, over the table it belongs to; and a hidden window's repaints go unanswered, which Qt
 // reports as the window no longer being exposed.

@@ -41,6 +41,9 @@ public:
     // and raised; active too if its design says so. Its place and size stay as the user left them.
     void bringToFront();
 
+    // Brought to the front and given the keyboard, whatever its design says, as the user asked from the keyboard.
+    void takeKeyboard();
+
 protected:
     // The OK button, which unloads the window.
     DesignButton *addOkButton(const ButtonDesign &design);

@@ -20,6 +20,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QShortcut>
 #include <QtMath>
 
 #include <algorithm>
@@ -48,6 +49,14 @@ Form2::Form2() : DesignWindow(form2::Window)
     m_print = printing.print;
     m_saveAsPdf = printing.saveAsPdf;
     addActions({m_print, m_saveAsPdf});
+    // The keyboard's keys for the context menu, which opens over the control that has the focus.
+    for (const QKeySequence &key : {QKeySequence(Qt::SHIFT | Qt::Key_F10), QKeySequence(Qt::Key_Menu)}) {
+        auto *menuKey = new QShortcut(key, this);
+        connect(menuKey, &QShortcut::activated, this, [this] {
+            const QWidget *at = focusWidget() ? focusWidget() : this;
+            popUpMenu(at->mapToGlobal(at->rect().center()));
+        });
+    }
     load();
 }
 
@@ -177,10 +186,15 @@ void Form2::changeEvent(QEvent *event)
 
 void Form2::contextMenuEvent(QContextMenuEvent *event)
 {
+    popUpMenu(event->globalPos());
+}
+
+void Form2::popUpMenu(QPoint at)
+{
     auto *menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->addActions({m_copy, m_print, m_saveAsPdf});
-    menu->popup(event->globalPos());
+    menu->popup(at);
 }
 
 // A left press on the window's back or on a caption drops the selection, as one on a value does.

@@ -45,6 +45,7 @@ protected:
 
 private:
     void load();
+    void popUpMenu(QPoint at);
 
     std::array<DesignLabel *, FieldCount> m_valueLabels{};
     Announcement *m_announcement;

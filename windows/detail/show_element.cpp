@@ -11,6 +11,11 @@
 #include "data/element_record.h"
 #include "detail/form2.h"
 
+DesignWindow *loadedDetailWindow()
+{
+    return openSingleWindow<Form2>();
+}
+
 void ShowElement(const ElementRecord &record)
 {
     shownSingleWindow<Form2>([&record](Form2 &window) {

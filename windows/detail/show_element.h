@@ -8,3 +8,8 @@
 struct ElementRecord;
 
 void ShowElement(const ElementRecord &record);
+
+class DesignWindow;
+
+// The detail window while it is loaded (open, shown or minimized), or null.
+DesignWindow *loadedDetailWindow();

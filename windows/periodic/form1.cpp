@@ -8,6 +8,7 @@
 
 #include "common/author.h"
 #include "common/design_label.h"
+#include "common/design_window.h"
 #include "common/filled_area.h"
 #include "common/placement.h"
 #include "common/printing.h"
@@ -72,7 +73,10 @@ void Form1::createControls()
     static_assert(std::tuple_size_v<decltype(m_elementButtons)> == form1::ElementButtons.size());
     for (int n = 1; n <= ElementCount; ++n) {
         auto *button = new ElementButton(n, m_client);
-        connect(button, &QPushButton::clicked, this, [n] { ShowElement(element(n)); });
+        connect(button, &QPushButton::clicked, this, [this, n] {
+            m_shownElement = n;
+            ShowElement(element(n));
+        });
         button->installEventFilter(this);
         m_elementButtons[n - 1] = button;
     }
@@ -199,6 +203,35 @@ void Form1::createMenus()
     // belongs to the window and shows in no menu.
     auto *menuKey = new QShortcut(Qt::Key_F10, this);
     connect(menuKey, &QShortcut::activated, this, [this] { menuBar()->setActiveAction(menuBar()->actions().first()); });
+
+    // F6 moves between the program's windows as between a program's panes, from whichever of them has the keyboard.
+    auto *windowKey = new QShortcut(Qt::Key_F6, this);
+    windowKey->setContext(Qt::ApplicationShortcut);
+    connect(windowKey, &QShortcut::activated, this, &Form1::moveBetweenWindows);
+}
+
+// From the table into the detail window, where a keyboard user reads the values of the element just opened; from
+// there, or from the information window, back to the table, on the element whose values the detail window shows.
+// A dialog the program opened keeps the keyboard until it closes.
+void Form1::moveBetweenWindows()
+{
+    QWidget *active = QApplication::activeWindow();
+    DesignWindow *detail = loadedDetailWindow();
+    if (active == this) {
+        if (detail)
+            detail->takeKeyboard();
+        else
+            QApplication::beep();
+        return;
+    }
+    if (!qobject_cast<DesignWindow *>(active))
+        return;
+    if (isMinimized())
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    raise();
+    activateWindow();
+    if (active == detail && m_shownElement > 0)
+        focusElement(m_shownElement);
 }
 
 // The table as the window draws it, without the menu bar and the empty back beyond the table: painted by its controls

@@ -41,11 +41,14 @@ private:
     void load();
     void setToolTips();
     void focusElement(int atomicNumber);
+    void moveBetweenWindows();
 
     FilledArea *m_client = nullptr;
     FilledArea *m_line = nullptr;
     std::array<DesignLabel *, 28> m_labels{};
     std::array<ElementButton *, 118> m_elementButtons{};
+    // The element whose values the detail window shows, the last one opened; 0 before the first.
+    int m_shownElement = 0;
     TypedText m_typedText;
     QTimer *m_typingPause = nullptr;
 };
