@@ -7,6 +7,7 @@
 // complete when they first show) and what a keyboard user sees: the name that Tab shows, and the menus that F10 and
 // Alt open.
 #include "common/accessibility.h"
+#include "common/design_label.h"
 #include "data/element_table.h"
 #include "detail/show_element.h"
 #include "info/show_information.h"
@@ -39,6 +40,19 @@ std::pair<QString, QString> nameAndSymbol(int n)
     static const QRegularExpression title(u"^ (.*\\S) +\\((\\w+)\\) ?$"_s);
     const QRegularExpressionMatch m = title.match(qs(element(n).WindowTitle));
     return {m.captured(1), m.captured(2)};
+}
+
+// The class a sighted user reads from a button's colour: the legend's word of that colour, in the singular.
+QString classByColour(const Form1 &table, const ElementButton *button)
+{
+    static const QHash<QString, QString> singular{
+        {u"Μέταλλα"_s, u"μέταλλο"_s}, {u"Αμέταλλα"_s, u"αμέταλλο"_s}, {u"Επαμφοτερίζοντα"_s, u"επαμφοτερίζον"_s}};
+    for (int n = 26; n <= 28; ++n) {
+        const auto *legend = table.findChild<DesignLabel *>(u"Label%1"_s.arg(n));
+        if (legend && legend->backColour() == button->backColour())
+            return singular.value(legend->text().trimmed(), u"(no singular for %1)"_s.arg(legend->text()));
+    }
+    return {};
 }
 
 // The text a reader goes through, all of it.
@@ -148,18 +162,21 @@ void TestAccessibility::elementButtons_data()
     addElementButtonRows();
 }
 
-// Read as name and number, described by its symbol, with the action that presses it.
+// Read as name, number and the class its colour shows, in one utterance: no description (the tooltip, which Qt
+// would offer in its place, is the name again), with the action that presses it.
 void TestAccessibility::elementButtons()
 {
     QFETCH(int, n);
     const bool undiscovered = isUndiscovered(n);
-    QAccessibleInterface *button = accessible(m_window->findChild<ElementButton *>(u"Command%1"_s.arg(n)));
+    auto *element = m_window->findChild<ElementButton *>(u"Command%1"_s.arg(n));
+    QAccessibleInterface *button = accessible(element);
     QVERIFY(button);
     QCOMPARE(button->role(), QAccessible::Button);
-    const auto [name, symbol] = nameAndSymbol(n);
+    const QString name = nameAndSymbol(n).first;
     QCOMPARE(button->text(QAccessible::Name),
-             undiscovered ? u"Δεν έχει ανακαλυφθεί ακόμα, %1"_s.arg(n) : u"%1, %2"_s.arg(name).arg(n));
-    QCOMPARE(button->text(QAccessible::Description), undiscovered ? QString() : symbol);
+             undiscovered ? u"Δεν έχει ανακαλυφθεί ακόμα, %1"_s.arg(n)
+                          : u"%1, %2, %3"_s.arg(name).arg(n).arg(classByColour(*m_window, element)));
+    QCOMPARE(button->text(QAccessible::Description), QString());
 
     QVERIFY(button->actionInterface());
     QVERIFY(button->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
@@ -189,25 +206,25 @@ void TestAccessibility::detailValues_data()
     QTest::addColumn<int>("f");
     QTest::addColumn<QString>("value");
     // Silver's values, each as the window shows it, but for the blanks at its ends and for the raised codes, which
-    // are read as the digits and minus they stand for, a power after its number with "^".
+    // are read as the digits and minus they stand for, a power after its number with "εις την".
     for (int f = 1; f <= FieldCount; ++f) {
         QString value = storedText(47, f).trimmed();
         if (f == 7)
             value = u"Kr  4d10  5s1"_s;
         if (f == 17)
-            value = u"630*10^3"_s;
+            value = u"630*10 εις την 3"_s;
         QTest::addRow("silver Label%d", f) << 47 << f << value;
     }
     QTest::addRow("chromium Label7") << 24 << 7 << u"Ar  3d5 4s1"_s;
-    QTest::addRow("chromium Label17") << 24 << 17 << u"77.4*10^3"_s;
+    QTest::addRow("chromium Label17") << 24 << 17 << u"77.4*10 εις την 3"_s;
     QTest::addRow("sulfur Label7") << 16 << 7 << u"Ne  3s2 3p4"_s;
-    QTest::addRow("sulfur Label17") << 16 << 17 << u"5*10^-18"_s;
+    QTest::addRow("sulfur Label17") << 16 << 17 << u"5*10 εις την -18"_s;
     QTest::addRow("hydrogen's dash Label17") << 1 << 17 << u"-"_s;
     QTest::addRow("undiscovered Label4") << 115 << 4 << QString();
 }
 
-// Each value is named by the caption standing above it, reads its value, and is labelled by that caption, which in
-// turn reads as its own text.
+// Each value is named by the caption standing above it and its value together, reads its value, and is labelled by
+// that caption, which reads as its own text but is hidden from readers: the value speaks for it.
 void TestAccessibility::detailValues()
 {
     QFETCH(int, n);
@@ -220,17 +237,20 @@ void TestAccessibility::detailValues()
     QVERIFY(label);
     QCOMPARE(label->role(), QAccessible::StaticText);
     QVERIFY(label->state().readOnly);
-    QCOMPARE(label->text(QAccessible::Name), fieldCaption(f).trimmed());
+    const QString caption = fieldCaption(f).simplified();
+    QCOMPARE(label->text(QAccessible::Name), value.isEmpty() ? caption : caption + u' ' + value);
+    QVERIFY(!label->state().invisible);
     QCOMPARE(label->text(QAccessible::Value), value);
     QCOMPARE(readText(label), value);
 
     const auto labelledBy = label->relations(QAccessible::Label);
     QCOMPARE(labelledBy.size(), 1);
-    QAccessibleInterface *caption = labelledBy.first().first;
-    QCOMPARE(caption->text(QAccessible::Name), fieldCaption(f).trimmed());
-    QCOMPARE(readText(caption), fieldCaption(f).trimmed());
-    QCOMPARE(caption->text(QAccessible::Value), QString());
-    const auto labels = caption->relations(QAccessible::Labelled);
+    QAccessibleInterface *captionLabel = labelledBy.first().first;
+    QCOMPARE(captionLabel->text(QAccessible::Name), fieldCaption(f).trimmed());
+    QCOMPARE(readText(captionLabel), fieldCaption(f).trimmed());
+    QCOMPARE(captionLabel->text(QAccessible::Value), QString());
+    QVERIFY(captionLabel->state().invisible);
+    const auto labels = captionLabel->relations(QAccessible::Labelled);
     QCOMPARE(labels.size(), 1);
     QCOMPARE(labels.first().first, label);
     // The window reads its values among its children, as a reader walking the window finds them.
@@ -251,7 +271,7 @@ void TestAccessibility::controls_data()
                                           << u"ΠΕΡΙΟΔΙΚΟΣ     ΠΙΝΑΚΑΣ"_s << u"ΠΕΡΙΟΔΙΚΟΣ     ΠΙΝΑΚΑΣ"_s;
     QTest::addRow("Form1 Label26 legend")
         << Opened::Nothing << u"Form1"_s << u"Label26"_s << QAccessible::StaticText << u"Μέταλλα"_s << u"Μέταλλα"_s;
-    QTest::addRow("Form2") << Opened::Element << u"Form2"_s << QString() << QAccessible::Window << u" Άργυρος    (Ag)"_s
+    QTest::addRow("Form2") << Opened::Element << u"Form2"_s << QString() << QAccessible::Dialog << u" Άργυρος    (Ag)"_s
                            << QString();
     QTest::addRow("Form2 Command1") << Opened::Element << u"Form2"_s << u"Command1"_s << QAccessible::Button << u"OK"_s
                                     << QString();

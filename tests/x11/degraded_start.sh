@@ -49,7 +49,7 @@ use_program() { # what, Qt's line or '', env arguments...
     local others
     others=$(if [ -n "$qt_line" ]; then grep -v -E "$qt_line" "$program_err"; else cat "$program_err"; fi || true)
     [ -z "$others" ] || fail "$what: the program wrote to its standard error"
-    [ "$(wc -l <"$program_err")" -le 2 ] || fail "$what: more than a couple of lines"
+    [ "$(wc -l <"$program_err")" -le "${most_lines:-2}" ] || fail "$what: more than ${most_lines:-2} lines"
 }
 
 use_program "no session bus: the variable names none" '' DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent
@@ -57,9 +57,10 @@ use_program "no session bus: the variable names none" '' DBUS_SESSION_BUS_ADDRES
 use_program "a session bus, no accessibility bus" '' QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus org.freedesktop.DBus.NameHasOwner \
     string:org.a11y.Bus | grep -q 'boolean false' || fail "an accessibility bus was running"
-# With no font at all, Fusion measures the menu items' font as of a negative size and says so at each paint of the
-# open File menu: as it opens, and as the pointer lights its item. Nothing is the program's own.
-use_program "no fonts" '^QFont::setPointSizeF: Point size <= 0 \(-?[0-9.]+\), must be greater than 0$' \
+# With no font at all, Fusion measures the menu items' font as of a negative size and says so once for each item of
+# the open File menu it paints: its three items as it opens, and Exit again as the keys light it. Nothing is the
+# program's own.
+most_lines=4 use_program "no fonts" '^QFont::setPointSizeF: Point size <= 0 \(-?[0-9.]+\), must be greater than 0$' \
     FONTCONFIG_FILE="$fonts/none.conf"
 use_program "Liberation Mono alone" '' FONTCONFIG_FILE="$fonts/one.conf"
 

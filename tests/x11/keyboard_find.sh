@@ -32,8 +32,11 @@ pyatspi.Registry.registerEventListener(focused, "object:state-changed:focused")
 pyatspi.Registry.start()
 EOF
 x11_pids+=($!)
-heard_last() { # name
-    [ "$(tail -n 1 "$heard")" = "$1" ]
+# The reader hears "name, number", and the class after it where the element has one.
+heard_last() { # name, number
+    local last
+    last=$(tail -n 1 "$heard")
+    [ "$last" = "$1" ] || [[ $last == "$1, "* ]]
 }
 no_popup() {
     ! popup_window >/dev/null

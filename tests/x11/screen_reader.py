@@ -14,13 +14,13 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-SILVER = "Άργυρος, 47"
+SILVER = "Άργυρος, 47, μέταλλο"
 # What the reader must hear for silver: the atomic number, and the configuration with its raised digits as digits.
 EXPECTED = {
     "Ατομικός Αριθμός  (Ζ)": "47",
     "Κατανομή ηλεκτρονίων σε υποστοιβάδες": "Kr  4d10  5s1",
 }
-GOLD = "Χρυσός, 79"
+GOLD = "Χρυσός, 79, μέταλλο"
 # The values silver and gold share; each of the others is told as changed, gold's conductivity read as a power.
 SHARED = {"Έτος ανακάλυψης", "Φυσική κατάσταση", "Ομοιοπολική  ακτίνα  (A)"}
 CONDUCTIVITY = "Ηλεκτρική αγωγιμότητα (1/Ω*cm)"
@@ -62,14 +62,28 @@ def text_of(accessible):
     return text.getText(0, text.characterCount)
 
 
+def caption_of(accessible):
+    """The name of the caption that labels a value, or None for a label that is no value."""
+    for relation in accessible.getRelationSet():
+        if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY:
+            return relation.getTarget(0).name
+    return None
+
+
 def labelled_values(window):
-    """The window's values, each with the caption that labels it, in the window's order."""
+    """The window's values, each with the caption that labels it, in the window's order. Each value is named by its
+    caption and itself together, as a reader says them."""
     values = []
     for child in window:
         if child is None or child.getRole() != pyatspi.ROLE_LABEL:
             continue
-        if any(r.getRelationType() == pyatspi.RELATION_LABELLED_BY for r in child.getRelationSet()):
-            values.append((child.name, text_of(child)))
+        caption = caption_of(child)
+        if caption is not None:
+            value = text_of(child)
+            said = " ".join(caption.split()) + (f" {value}" if value else "")
+            if child.name != said:
+                fail(f"the value under '{caption}' is named '{child.name}', not '{said}'")
+            values.append((caption, value))
     return values
 
 
@@ -88,7 +102,9 @@ class Listener:
         if event.host_application is None or event.host_application.get_process_id() != self.pid:
             return
         data = event.any_data if isinstance(event.any_data, str) else ""
-        self.heard.append((event.type, event.source.getRoleName(), event.source.name, event.detail1, data))
+        # A value is told by its caption, which stays while the value changes.
+        name = caption_of(event.source) or event.source.name
+        self.heard.append((event.type, event.source.getRoleName(), name, event.detail1, data))
 
     def wait_for(self, seconds, what, found):
         """Lets the events come in until found(heard) holds, for up to `seconds`."""
@@ -146,7 +162,7 @@ def main():
     listener.wait_for(10, "no notification of gold", shown_notification("Χρυσός (Au)"))
     for heard in listener.heard:
         print(f"  heard: {heard}")
-    if not any(t == "object:property-change:accessible-name" and role == "frame" and "Χρυσός" in name
+    if not any(t == "object:property-change:accessible-name" and role == "dialog" and "Χρυσός" in name
                for t, role, name, _, _ in listener.heard):
         fail("the window's new title was not told")
     told = {"insert": {}, "delete": {}}
@@ -159,7 +175,7 @@ def main():
         if set(texts) != changed or any(len(t) != 1 for t in texts.values()):
             fail(f"{change} told for {texts}; one for each of {sorted(changed)} expected")
     conductivity = (told["delete"][CONDUCTIVITY], told["insert"][CONDUCTIVITY])
-    if conductivity != (["630*10^3"], ["452*10^3"]):
+    if conductivity != (["630*10 εις την 3"], ["452*10 εις την 3"]):
         fail(f"the conductivity went from {conductivity[0]} to {conductivity[1]}")
     print("PASS: screen reader")
 

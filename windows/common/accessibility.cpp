@@ -7,10 +7,13 @@
 // notifications.
 #include "common/accessibility.h"
 
+#include "common/design_button.h"
 #include "common/design_label.h"
 #include "data/superscript.h"
 
 #include <QAccessibleWidget>
+
+#include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -35,9 +38,10 @@ DesignLabel *valueUnder(const DesignLabel *caption)
 
 } // namespace
 
-// Raised codes are read as plain digits and hyphen-minus, and a power after a number as "^" and its exponent:
-// espeak-ng, Orca's voice, skips Unicode superscripts (5*10⁻¹⁸ becomes "5*10"), reads "4d10" in full and "10-18" with
-// "μείον", but takes "10³" written as "103" for a hundred and three, which the silent "^" of "10^3" prevents.
+// Raised codes are read as plain digits and hyphen-minus, and a power after a number as "εις την" and its exponent,
+// as a Greek reader says a power aloud: espeak-ng, Orca's voice, skips Unicode superscripts (5*10⁻¹⁸ becomes "5*10"),
+// reads "4d10" in full and "10-18" with "μείον", but takes "10³" written as "103" for a hundred and three, and a caret
+// for a word of its own.
 QString spokenText(const DesignLabel &label)
 {
     const QString shown = label.text();
@@ -48,7 +52,7 @@ QString spokenText(const DesignLabel &label)
     for (QChar c : shown) {
         const bool code = superscript::isCode(c.unicode());
         if (code && !raised && !spoken.isEmpty() && spoken.back().isDigit())
-            spoken += u'^';
+            spoken += u" εις την "_s;
         const char16_t plain = superscript::plainFor(c.unicode());
         spoken += plain == u'\u2212' ? u'-' : plain;
         raised = code;
@@ -58,8 +62,32 @@ QString spokenText(const DesignLabel &label)
 
 namespace {
 
-// Static text, read-only, whose text is what the label shows. A value of the detail window is named by its caption
-// and related to it both ways, as a screen reader expects of a labelled field.
+// A value with the caption that names it, as a reader says them: "Πυκνότητα (g/mL) 10.5".
+QString spokenPair(const DesignLabel &caption, const DesignLabel &value)
+{
+    const QString named = spokenText(caption).simplified();
+    const QString said = spokenText(value);
+    return said.isEmpty() ? named : named + u' ' + said;
+}
+
+// The values of a window that pairs them with captions, in its reading order: down the left column, then the right.
+QList<const DesignLabel *> pairedValues(const QWidget *window)
+{
+    QList<const DesignLabel *> values;
+    for (const DesignLabel *label : window->findChildren<DesignLabel *>(Qt::FindDirectChildrenOnly))
+        if (captionOf(label))
+            values.append(label);
+    const int middle = window->width() / 2;
+    std::ranges::sort(values, [middle](const DesignLabel *a, const DesignLabel *b) {
+        return std::pair(a->x() >= middle, a->y()) < std::pair(b->x() >= middle, b->y());
+    });
+    return values;
+}
+
+// Static text, read-only, whose text is what the label shows. In the detail window each value speaks for its caption
+// too: it is named by both, "Πυκνότητα (g/mL) 10.5", and the caption, related to it both ways, is hidden from
+// readers, so that a reader going over the window (Orca's flat review) meets each value once, with its caption, and
+// never the caption alone or twice.
 class AccessibleLabel : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit AccessibleLabel(DesignLabel *label) : QAccessibleWidget(label, QAccessible::StaticText) {}
@@ -75,6 +103,8 @@ public:
     {
         QAccessible::State s = QAccessibleWidget::state();
         s.readOnly = true;
+        if (valueUnder(label()))
+            s.invisible = true;
         return s;
     }
 
@@ -83,7 +113,7 @@ public:
         const DesignLabel *caption = captionOf(label());
         switch (t) {
         case QAccessible::Name:
-            return spokenText(caption ? *caption : *label());
+            return caption ? spokenPair(*caption, *label()) : spokenText(*label());
         case QAccessible::Value:
             return caption ? spokenText(*label()) : QString();
         default:
@@ -131,14 +161,79 @@ private:
     DesignLabel *label() const { return static_cast<DesignLabel *>(widget()); }
 };
 
+// A push button that a reader presses through its action, named by its accessible name or else its caption. Its
+// description is its own only: Qt's would fall back on the tooltip, which a reader says after the name, and an
+// element's tooltip is its name again.
+class AccessibleButton : public QAccessibleWidget {
+public:
+    explicit AccessibleButton(DesignButton *button) : QAccessibleWidget(button, QAccessible::Button) {}
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.pressed = button()->isDown();
+        return s;
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        switch (t) {
+        case QAccessible::Name:
+            return button()->accessibleName().isEmpty() ? button()->text() : button()->accessibleName();
+        case QAccessible::Description:
+            return button()->accessibleDescription();
+        default:
+            return QAccessibleWidget::text(t);
+        }
+    }
+
+    QStringList actionNames() const override { return QStringList{pressAction()} + QAccessibleWidget::actionNames(); }
+
+    void doAction(const QString &action) override
+    {
+        if (action == pressAction())
+            button()->animateClick();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+private:
+    DesignButton *button() const { return static_cast<DesignButton *>(widget()); }
+};
+
+// The small windows are windows to a reader as they are to the window manager, named by their titles; Qt would
+// present a plain top-level widget as a filler. One that pairs captions with values is a dialog, whose description
+// says each value with its caption in the window's reading order: a reader presents a dialog that gets the keyboard
+// by its title, then its description (Orca reads a dialog's labels in its place only when they stand unrelated, and
+// then in rows across both columns).
+class AccessibleWindow : public QAccessibleWidget {
+public:
+    explicit AccessibleWindow(QWidget *window) : QAccessibleWidget(window, QAccessible::Window) {}
+
+    QAccessible::Role role() const override
+    {
+        return pairedValues(widget()).isEmpty() ? QAccessible::Window : QAccessible::Dialog;
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t != QAccessible::Description)
+            return QAccessibleWidget::text(t);
+        QStringList said;
+        for (const DesignLabel *value : pairedValues(widget()))
+            said.append(spokenPair(*captionOf(value), *value));
+        return said.join(u". "_s);
+    }
+};
+
 QAccessibleInterface *designInterface(const QString &className, QObject *object)
 {
     if (className == "DesignLabel"_L1)
         return new AccessibleLabel(static_cast<DesignLabel *>(object));
-    // The small windows are windows to a reader as they are to the window manager, named by their titles; Qt would
-    // present a plain top-level widget as a filler.
     if (className == "DesignWindow"_L1)
-        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
+        return new AccessibleWindow(static_cast<QWidget *>(object));
+    if (className == "DesignButton"_L1)
+        return new AccessibleButton(static_cast<DesignButton *>(object));
     // Orca speaks a notification, by role and name, when it shows, wherever the focus is.
     if (className == "Announcement"_L1)
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Notification);

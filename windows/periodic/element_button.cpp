@@ -28,13 +28,15 @@ ElementButton::ElementButton(int atomicNumber, const form1::ElementButtonDesign 
                 toPixels(form1::ButtonHeight));
     setFont(toFont(form1::designFont(design.font)));
 
-    // Read as "name, number"; the places with no name say that their element has not been found yet. A reader adds
-    // the symbol that the caption shows, in place of the tooltip, which would repeat the name.
+    // Read as "name, number, category" ("Άργυρος, 47, μέταλλο"): the category is what the eye reads from the colour.
+    // The places with no name say that their element has not been found yet. No description: a reader would say it
+    // after the name, as a second utterance, and the symbol is said with the name when the element opens.
     const QStringView name = QStringView(design.toolTip).trimmed();
-    setAccessibleName((name.isEmpty() ? u"Δεν έχει ανακαλυφθεί ακόμα"_s : name.toString()) + u", "_s +
-                      QString::number(atomicNumber));
-    const QStringView caption = QStringView(design.caption).trimmed();
-    setAccessibleDescription(caption.sliced(caption.lastIndexOf(u' ') + 1).toString());
+    QString spoken =
+        (name.isEmpty() ? u"Δεν έχει ανακαλυφθεί ακόμα"_s : name.toString()) + u", "_s + QString::number(atomicNumber);
+    if (const std::u16string_view category = form1::spokenCategory(design.category); !category.empty())
+        spoken += u", "_s + QStringView(category).toString();
+    setAccessibleName(spoken);
 }
 
 // A keyboard user reads the name where a mouse user does: the tooltip shows when Tab or Backtab reaches the button,

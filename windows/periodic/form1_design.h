@@ -27,6 +27,15 @@ constexpr DesignColour backColour(ElementCategory category)
     return CategoryColours[std::size_t(category)];
 }
 
+// The category as a screen reader says it with an element's name, which the eye reads from the colour: the legend's
+// words for one element. The undiscovered places say so in their name.
+inline constexpr std::array<std::u16string_view, 4> CategoryNames{u"μέταλλο", u"αμέταλλο", u"επαμφοτερίζον", u""};
+
+constexpr std::u16string_view spokenCategory(ElementCategory category)
+{
+    return CategoryNames[std::size_t(category)];
+}
+
 // The captions of the element buttons: most in Arial 9.75 bold; hydrogen, lithium, beryllium, sodium and magnesium
 // regular; the lanthanides and actinides in Arial 10.5.
 enum class ButtonFont { Regular, SeparateRows, Bold };
