@@ -699,7 +699,11 @@ void TestPeriodicKeyboard::f6MovesBetweenWindows()
     QTRY_VERIFY(detail->isActiveWindow());
     QCOMPARE(focused(), u"Command1"_s);
     QCOMPARE(QApplication::focusWidget()->window(), detail);
-    // Escape does nothing there, as designed: the window stays open with the keyboard.
+    // OK is the window's only control that takes the keyboard, and Escape does nothing there, as designed: the
+    // window stays open with the keyboard.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->window(), detail);
+    QCOMPARE(focused(), u"Command1"_s);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QVERIFY(detail->isVisible() && detail->isActiveWindow());
 

@@ -22,7 +22,6 @@ chmod 0755 "$cups_dir"
 start_cups() {
     mkdir -p "$cups_dir"/{spool,cache,state,log,bin/backend}
     ln -s /usr/lib/cups/daemon "$cups_dir/bin/daemon"
-    ln -s /usr/lib/cups/filter "$cups_dir/bin/filter"
     cat >"$cups_dir/bin/backend/keep" <<'BACKEND'
 #!/bin/sh
 # Keeps the job's document in the folder that the device URI names (keep:/folder); lists no devices.
