@@ -16,6 +16,11 @@ jobs_dir=$cups_dir/jobs
 # The scheduler runs its backends as lp, which writes the jobs here.
 mkdir -m 0777 "$jobs_dir"
 chmod 0755 "$cups_dir"
+end_cups() {
+    cleanup
+    rm -rf "$cups_dir"
+}
+trap end_cups EXIT
 
 # The scheduler's own configuration, state and programs in the test's folder, and a socket there that only this test's
 # programs are pointed at (CUPS_SERVER). Its backends are the system's but one: a queue that keeps each job as a file.

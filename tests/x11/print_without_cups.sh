@@ -11,6 +11,11 @@ source "$(dirname "$0")/session.sh"
 PROGRAM=$1
 
 out=$(mktemp -d)
+end_test() {
+    cleanup
+    rm -rf "$out"
+}
+trap end_test EXIT
 # A CUPS socket that does not exist: no server answers.
 export CUPS_SERVER=$out/no-cups.sock
 start_on_periodic_table
@@ -47,5 +52,4 @@ wait_for 10 bash -c "! xwininfo -id $save 2>/dev/null | grep -q IsViewable" || f
 grep -q 'Ag' <<<"$(pdftotext "$out/table.pdf" -)" || fail "the saved PDF does not hold the table"
 program_running || fail "the program ended"
 [ ! -s "$program_err" ] || fail "the program wrote to its standard error: $(head -n 5 "$program_err")"
-rm -rf "$out"
 echo "PASS: print_without_cups"
