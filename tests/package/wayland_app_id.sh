@@ -24,7 +24,7 @@ app_ids_set() {
 start_weston
 WAYLAND_DEBUG=client start_program
 wait_for 20 app_ids_set 1 || fail "the periodic table set no app id: $(tail -n 3 "$program_err")"
-/usr/bin/python3 "$(dirname "$0")/../x11/atspi.py" press "$app_pid" "Άργυρος, 47" || fail "no silver button to press"
+/usr/bin/python3 "$(dirname "$0")/../x11/atspi.py" press "$app_pid" "Άργυρος, 47, μέταλλο" || fail "no silver button to press"
 wait_for 10 app_ids_set 2 || fail "silver's window set no app id"
 while read -r id; do
     [ "$id" = "$entry_id" ] || fail "a window's app id is '$id', the menu entry's id '$entry_id'"

@@ -108,14 +108,15 @@ CONF
 log=$reader/log/orca.log
 
 end_reader() {
+    cleanup
     local environ pid
     for environ in /proc/[0-9]*/environ; do
         pid=${environ#/proc/}
         pid=${pid%/environ}
         [ "$pid" != $$ ] || continue
-        { tr '\0' '\n' <"$environ"; } 2>/dev/null | grep -qx "ORCA_TEST_TAG=$reader" && kill "$pid" 2>/dev/null
+        # A process may end between the look and the kill.
+        { tr '\0' '\n' <"$environ"; } 2>/dev/null | grep -qx "ORCA_TEST_TAG=$reader" && kill -9 "$pid" 2>/dev/null || true
     done
-    cleanup
     rm -rf "$reader"
 }
 trap end_reader EXIT
