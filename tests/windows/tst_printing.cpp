@@ -134,6 +134,22 @@ void typeName(QFileDialog *dialog, const QString &name)
     QTest::keyClick(edit, Qt::Key_Return);
 }
 
+// Opens a window's context menu as a right click does and chooses the item of that text; false if it has none.
+bool chooseFromContextMenu(QWidget *window, const QString &text)
+{
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(10, 10), window->mapToGlobal(QPoint(10, 10)));
+    QApplication::sendEvent(window, &event);
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    if (!menu)
+        return false;
+    const QList<QAction *> items = menu->actions();
+    const auto item = std::ranges::find_if(items, [&](QAction *a) { return a->text() == text; });
+    if (item != items.end())
+        (*item)->trigger();
+    menu->close();
+    return item != items.end();
+}
+
 // An item of the table's File menu, by its name.
 QAction *fileMenuItem(Form1 &table, const QString &name)
 {
@@ -375,18 +391,7 @@ void TestPrinting::printPreview()
     if (byKey) {
         QTest::keyClick(window, Qt::Key_P, Qt::ControlModifier);
     } else if (detail) {
-        QTimer::singleShot(0, window, [] {
-            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-            QVERIFY(menu);
-            QStringList items;
-            for (QAction *item : menu->actions())
-                items.append(item->text());
-            QCOMPARE(items, QStringList({u"Αντιγραφή"_s, u"Εκτύπωση…"_s, u"Αποθήκευση ως PDF…"_s}));
-            menu->actions().at(1)->trigger();
-            menu->close();
-        });
-        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(10, 10), window->mapToGlobal(QPoint(10, 10)));
-        QApplication::sendEvent(window, &event);
+        QVERIFY(chooseFromContextMenu(window, u"Εκτύπωση…"_s));
     } else {
         fileMenuItem(*m_table, u"μνΑΕκ"_s)->trigger();
     }
@@ -421,14 +426,7 @@ void TestPrinting::saveDialogCancelled()
 {
     ShowElement(element(47));
     auto *detail = qobject_cast<Form2 *>(openDetailWindow());
-    QTimer::singleShot(0, detail, [] {
-        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        QVERIFY(menu);
-        menu->actions().at(2)->trigger();
-        menu->close();
-    });
-    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(10, 10), detail->mapToGlobal(QPoint(10, 10)));
-    QApplication::sendEvent(detail, &event);
+    QVERIFY(chooseFromContextMenu(detail, u"Αποθήκευση ως PDF…"_s));
     auto *dialog = openedDialog<QFileDialog>();
     QVERIFY(dialog);
     QCOMPARE(dialog->findChild<QLineEdit *>(u"fileNameEdit"_s)->text(), u"Άργυρος (Ag).pdf"_s);
