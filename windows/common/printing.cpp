@@ -30,7 +30,10 @@ constexpr int DrawingDpi = 96;
 // White all round the drawing on a saved PDF; a printer sets its own.
 constexpr QMarginsF PdfMargins{10, 10, 10, 10};
 
-const QString SaveTitle = u"Αποθήκευση ως PDF"_s;
+QString saveTitle()
+{
+    return u"Αποθήκευση ως PDF"_s;
+}
 
 QPageSize localePaper()
 {
@@ -57,7 +60,7 @@ void openPrintPreview(QWidget *window, const PrintedPage &page)
 
 void askAndSavePdf(QWidget *window, const PrintedPage &page)
 {
-    auto *dialog = new QFileDialog(window, SaveTitle);
+    auto *dialog = new QFileDialog(window, saveTitle());
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setNameFilter(u"Έγγραφα PDF (*.pdf)"_s);
@@ -70,7 +73,7 @@ void askAndSavePdf(QWidget *window, const PrintedPage &page)
         const std::optional<QString> failure = savePdf(page, fileName);
         if (!failure)
             return;
-        auto *message = new QMessageBox(QMessageBox::Warning, SaveTitle, *failure, QMessageBox::Ok, window);
+        auto *message = new QMessageBox(QMessageBox::Warning, saveTitle(), *failure, QMessageBox::Ok, window);
         message->setAttribute(Qt::WA_DeleteOnClose);
         message->open();
     });
