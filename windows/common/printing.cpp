@@ -41,6 +41,23 @@ QPageSize localePaper()
                                                                                         : QPageSize::A4);
 }
 
+// Paints the page on the device, a printer or a PDF writer whose page size and margins are set. The device draws at
+// 96 dots per inch, the windows' own, at which the controls measure their fonts.
+void paintPage(QPagedPaintDevice &device, const PrintedPage &page)
+{
+    QPainter painter(&device);
+    if (!painter.isActive())
+        return;
+    // The painter starts at the printable area's top-left, in the device's pixels.
+    Q_ASSERT(device.logicalDpiX() == DrawingDpi);
+    const qreal scale = std::min(device.width() / page.size.width(), device.height() / page.size.height());
+    const qreal spareHeight = device.height() - page.size.height() * scale;
+    painter.translate((device.width() - page.size.width() * scale) / 2,
+                      page.placement & Qt::AlignTop ? 0 : spareHeight / 2);
+    painter.scale(scale, scale);
+    page.paint(painter);
+}
+
 void openPrintPreview(QWidget *window, const PrintedPage &page)
 {
     // Shared with the painting, which the dialog asks for anew whenever the user changes the page or the printer.
@@ -90,21 +107,6 @@ PrintActions addPrintActions(QWidget *window, std::function<PrintedPage()> page)
     auto *save = new QAction(u"Αποθήκευση ως PDF…"_s, window);
     QObject::connect(save, &QAction::triggered, window, [window, page] { askAndSavePdf(window, page()); });
     return {print, save};
-}
-
-void paintPage(QPagedPaintDevice &device, const PrintedPage &page)
-{
-    QPainter painter(&device);
-    if (!painter.isActive())
-        return;
-    // The painter starts at the printable area's top-left, in the device's pixels.
-    Q_ASSERT(device.logicalDpiX() == DrawingDpi);
-    const qreal scale = std::min(device.width() / page.size.width(), device.height() / page.size.height());
-    const qreal spareHeight = device.height() - page.size.height() * scale;
-    painter.translate((device.width() - page.size.width() * scale) / 2,
-                      page.placement & Qt::AlignTop ? 0 : spareHeight / 2);
-    painter.scale(scale, scale);
-    page.paint(painter);
 }
 
 std::optional<QString> savePdf(const PrintedPage &page, const QString &fileName)

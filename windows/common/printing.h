@@ -15,7 +15,6 @@
 #include <optional>
 
 class QAction;
-class QPagedPaintDevice;
 class QPainter;
 class QWidget;
 
@@ -37,10 +36,6 @@ struct PrintActions {
     QAction *saveAsPdf;
 };
 PrintActions addPrintActions(QWidget *window, std::function<PrintedPage()> page);
-
-// Paints the page on the device, a printer or a PDF writer whose page size and margins are set. The device draws at
-// 96 dots per inch, the windows' own, at which the controls measure their fonts.
-void paintPage(QPagedPaintDevice &device, const PrintedPage &page);
 
 // Writes the page as a one-page PDF on the locale's paper (Letter where the US measures, A4 elsewhere), in the page's
 // orientation, through a QSaveFile, so that the named file is replaced only by a whole PDF. On failure, the file is
