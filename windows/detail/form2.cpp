@@ -160,8 +160,7 @@ PrintedPage Form2::printedElement() const
                 painter.setPen(toColour(SystemColour::WindowText));
                 drawBrokenText(painter, QRectF(0, 0, client.width(), labelsTop), windowTitle(), Qt::AlignLeft,
                                VerticalPlacement::Top);
-                // The labels only: OK is for the screen.
-                // The window cuts the labels of the right column at its right edge.
+                // The labels only, OK being for the screen, cut where the window cuts its right column.
                 painter.translate(0, labelsTop);
                 painter.setClipRect(QRect(QPoint(), client));
                 for (const DesignLabel *label : findChildren<DesignLabel *>(Qt::FindDirectChildrenOnly)) {
