@@ -109,7 +109,8 @@ void printSources()
                      {"stored", jsonString(d.stored)},
                      {"reference", jsonString(d.reference)},
                      {"reason", jsonString(sources::reasonName(d.reason))},
-                     {"note", jsonString(d.note)}});
+                     {"note", jsonString(d.note)},
+                     {"follows", jsonString(d.follows)}});
     number = 0;
     for (const sources::Estimate &e : sources::Estimates)
         printObject("estimate", ++number,

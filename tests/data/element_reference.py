@@ -4,13 +4,24 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Writes element_reference.tsv, the reference figures the element table is checked against, from the Blue Obelisk
-# Data Repository as Debian packages it (`apt-get install bodr`), plus the few figures named in EXTRA below.
+# Writes element_reference.tsv, the reference figures the element table is checked against, from three Debian packages
+# of element data: the Blue Obelisk Data Repository (bodr), periodictable (python3-periodictable) and pymatgen
+# (python3-pymatgen), plus the few figures named in EXTRA below. Only their data files are read: BODR's XML,
+# periodictable's density table, pymatgen's periodic_table.json. docs/DATA.md names the publication behind each.
 #   python3 tests/data/element_reference.py > tests/data/element_reference.tsv
+# Run as root on a machine without the packages, it installs them first; the build and the tests never need them.
+import json
+import os
+import re
+import subprocess
 import sys
 import xml.etree.ElementTree as ET
 
+# The versions docs/DATA.md cites; another version may hold other figures, so it is reported.
+PACKAGES = {"bodr": "10-2", "python3-periodictable": "1.6.0-1", "python3-pymatgen": "2022.11.7+dfsg1-11+deb12u2"}
+
 BODR = "/usr/share/bodr"
+PYMATGEN_TABLE = "/usr/lib/python3/dist-packages/pymatgen/core/periodic_table.json"
 CML = {"c": "http://www.xml-cml.org/schema"}
 
 # The table keeps rows 115 and 117 as places not yet discovered: nothing to compare there.
@@ -44,18 +55,108 @@ PROPERTIES = [
     ("radiusCovalent", "CovalentRadius", "bodr-rcov", True),
     ("electronAffinity", "ElectronAffinity", "bodr-ea", False),
 ]
+# The table's field order; a field's second source (the one that gives the table's own figure) follows its reference.
 FIELD_ORDER = [
     "DiscoveryYear",
     "AtomicMass",
     "IsotopeMassNumbers",
     "SubshellConfiguration",
     "MeltingPoint",
+    "MeltingPoint pmg-mp",
     "BoilingPoint",
+    "BoilingPoint pmg-bp",
+    "Density",
+    "AtomicRadius",
     "IonizationPotentials",
+    "IonizationPotentials:2",
+    "IonizationPotentials:3",
     "Electronegativity",
+    "ElectricalConductivity",
+    "ThermalConductivity",
+    "OxidationNumbers",
     "CovalentRadius",
     "ElectronAffinity",
 ]
+
+
+# pymatgen's properties: its key, the table's field (":2" and ":3" for the second and third ionization energy), the
+# source key, and the unit its texts end with. Only plain figures are taken: "about 40", "no data", "> 10^23" and
+# figures with a remark are left out, as the table is not compared with an approximate figure.
+PYMATGEN = [
+    ("Atomic radius calculated", "AtomicRadius", "pmg-rcalc", ""),
+    ("Electrical resistivity", "ElectricalConductivity", "pmg-rho", "10<sup>-8</sup> &Omega; m"),
+    ("Thermal conductivity", "ThermalConductivity", "pmg-kappa", "W m<sup>-1</sup> K<sup>-1</sup>"),
+    ("Melting point", "MeltingPoint", "pmg-mp", "K"),
+    ("Boiling point", "BoilingPoint", "pmg-bp", "K"),
+]
+
+
+def installed(package):
+    query = ["dpkg-query", "-W", "-f", "${Status} ${Version}", package]
+    result = subprocess.run(query, capture_output=True, text=True, check=False)
+    words = result.stdout.split()
+    return words[-1] if result.returncode == 0 and "installed" in words[:3] else None
+
+
+def ensure_packages():
+    missing = [p for p in PACKAGES if not installed(p)]
+    if missing and os.geteuid() == 0:
+        subprocess.run(["apt-get", "install", "-y", *missing], check=True, stdout=sys.stderr)
+    elif missing:
+        sys.exit("element_reference.py: needs " + " ".join(missing) + ": apt-get install " + " ".join(missing))
+    versions = {p: installed(p) for p in PACKAGES}
+    for package, version in versions.items():
+        if version != PACKAGES[package]:
+            print(f"element_reference.py: {package} {version}, docs/DATA.md cites {PACKAGES[package]}", file=sys.stderr)
+    return versions
+
+
+def plain(text, unit):
+    """The figure of a pymatgen text such as "1811 K", or None where the text is no plain figure."""
+    if isinstance(text, (int, float)):
+        return repr(float(text)).removesuffix(".0") if float(text).is_integer() else repr(text)
+    m = re.fullmatch(r"\s*(-?\d+(?:\.\d+)?)\s*" + re.escape(unit) + r"\s*", str(text or ""))
+    return m.group(1) if m else None
+
+
+def pymatgen_rows():
+    """Per atomic number, field → (figure, source) from pymatgen's periodic_table.json."""
+    with open(PYMATGEN_TABLE, encoding="utf-8") as f:
+        table = json.load(f)
+    rows = {}
+    for values in table.values():
+        z = values["Atomic no"]
+        found = {}
+        for key, field, source, unit in PYMATGEN:
+            text = plain(values.get(key), unit)
+            if text is not None:
+                found[field] = (text, source)
+        energies = values.get("Ionization energies") or []
+        for i in (1, 2):
+            if len(energies) > i and energies[i] is not None:
+                found[f"IonizationPotentials:{i + 1}"] = (plain(energies[i], ""), "pmg-ie")
+        if values.get("Oxidation states"):
+            found["OxidationNumbers"] = (" ".join(f"{n:+d}" for n in sorted(values["Oxidation states"])), "pmg-ox")
+        rows[z] = found
+    return rows
+
+
+def densities(gaseous):
+    """Per atomic number, the density of the solid or liquid, g/cm3, as periodictable's table of the CRC Handbook's
+    figures gives it: one figure, or the interval its remark gives ("7.18-7.20"). Gases are left out: periodictable
+    gives their liquids at the boiling point, and the table the gas."""
+    sys.path.append("/usr/lib/python3/dist-packages")  # where Debian installs it, for any python3 that runs this
+    import periodictable  # pylint: disable=import-outside-toplevel
+
+    found = {}
+    for element in periodictable.elements:
+        z = element.number
+        if z < 1 or z in gaseous or element.density is None:
+            continue
+        interval = re.match(r"(\d+\.\d+)-(\d+\.\d+)", element.density_caveat or "")
+        text = f"{interval.group(1)}..{interval.group(2)}" if interval else repr(element.density)
+        found[z] = (text, "pt-density")
+    return found
 
 
 def figure(scalar):
@@ -97,13 +198,19 @@ def abundances():
 
 
 def main():
+    versions = ensure_packages()
     rows = elements()
     natural = abundances()
+    gaseous = {z for z, values in rows.items() if "boilingpoint" in values and 0 < float(values["boilingpoint"].text) < 298.15}
+    solid = densities(gaseous)
+    more = pymatgen_rows()
     out = sys.stdout
     out.write("# Reference figures for the element table, one a line: row (atomic number), field, figure, source.\n")
-    out.write("# Generated by element_reference.py from bodr 10-2 (Debian 12); docs/DATA.md names each source.\n")
-    out.write("# Figures are the sources' own, in their units (K, eV, per cent); n(u) gives the uncertainty u in the\n")
-    out.write("# last digits, a..b an interval. Isotopes: mass number:abundance, most abundant first, or none.\n")
+    out.write("# Generated by element_reference.py from " + ", ".join(f"{p} {v}" for p, v in versions.items()) + "\n")
+    out.write("# (Debian 12); docs/DATA.md names each source. Figures are the sources' own, in their units (K, eV,\n")
+    out.write("# per cent, g/cm3, 10^-8 ohm m, W/(m K)); n(u) gives the uncertainty u in the last digits, a..b an\n")
+    out.write("# interval. Isotopes: mass number:abundance, most abundant first, or none. Oxidation states: signed.\n")
+    out.write("# IonizationPotentials:2 and :3 are the second and third ionization energies.\n")
     for z in sorted(rows):
         values = rows[z]
         found = {}
@@ -115,13 +222,20 @@ def main():
                 continue
             found[field] = (text, source)
         found["IsotopeMassNumbers"] = (natural[z], "bodr-isotopes") if z in natural else ("none", "bodr-isotopes")
+        if z in solid:
+            found["Density"] = solid[z]
+        for field, value in more.get(z, {}).items():
+            if field in ("MeltingPoint", "BoilingPoint"):
+                found[f"{field} {value[1]}"] = value
+            else:
+                found[field] = value
         for (ez, field), value in EXTRA.items():
             if ez == z:
                 found[field] = value
-        for field in FIELD_ORDER:
-            if field in found:
-                text, source = found[field]
-                out.write(f"{z}\t{field}\t{text}\t{source}\n")
+        for key in FIELD_ORDER:
+            if key in found:
+                text, source = found[key]
+                out.write(f"{z}\t{key.split(' ')[0]}\t{text}\t{source}\n")
 
 
 main()

@@ -4,7 +4,8 @@
 
 // The element table against its references: every value within its field's tolerance of the reference figure in
 // element_reference.tsv or listed, with its reason, in element_sources.h and docs/DATA.md; the values without a figure,
-// the placeholders, the ranges and the bounds counted cell by cell.
+// the placeholders, the ranges and the bounds counted cell by cell; every field's reference named, and every older
+// edition or other measurement traced to the source that gives the table's figure, or said to have none.
 #include "data/element_sources.h"
 #include "data/element_table.h"
 #include "data/superscript.h"
@@ -13,6 +14,7 @@
 #include <QHash>
 #include <QMap>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTest>
 
 #include <algorithm>
@@ -205,12 +207,37 @@ QString shells(const QMap<QString, int> &electrons)
     return items.join(u',');
 }
 
-// A conductivity as the table writes it: "108*10³", "10⁻⁶", "610".
-bool isConductivity(const QString &text)
+// A conductivity as the table writes it, "108*10³", "10⁻⁶", "610": the figure and half a unit of its last digit.
+Number conductivity(const QString &text)
 {
-    static const QRegularExpression power(u"^(\\d+(\\.\\d+)?\\*)?10⁻?[¹²³⁴⁵⁶⁷⁸⁹][⁰¹²³⁴⁵⁶⁷⁸⁹]*$"_s);
-    return power.match(text).hasMatch() || (number(text).ok && number(text).value > 0);
+    static const QRegularExpression power(u"^(?:(\\d+(?:\\.\\d+)?)\\*)?10(⁻?)([¹²³⁴⁵⁶⁷⁸⁹][⁰¹²³⁴⁵⁶⁷⁸⁹]*)$"_s);
+    const QRegularExpressionMatch m = power.match(text);
+    if (!m.hasMatch())
+        return number(text).ok && number(text).value > 0 ? number(text) : Number{};
+    const Number mantissa = m.captured(1).isEmpty() ? number(u"1"_s) : number(m.captured(1));
+    const double scale = std::pow(10.0, (m.captured(2).isEmpty() ? 1 : -1) * superscriptNumber(m.captured(3)));
+    return {true, mantissa.value * scale, mantissa.half * scale};
 }
+
+// The signed oxidation numbers a text names, "+4(+2,+3)" or "-4 έως +4" (both ends); empty if it names none.
+QList<int> oxidationNumbers(const QString &text)
+{
+    static const QRegularExpression signedNumber(u"[+-]\\d+"_s);
+    QList<int> numbers;
+    for (const QRegularExpressionMatch &m : signedNumber.globalMatch(text))
+        numbers.append(m.captured().toInt());
+    return numbers;
+}
+
+// Whether a source key stands as a word in a field's reference text ("first: bodr-ie, astatine rothe2013").
+bool names(std::string_view reference, const QString &key)
+{
+    const QRegularExpression word(u"(?<![\\w-])"_s + QRegularExpression::escape(key) + u"(?![\\w-])"_s);
+    return word.match(qs(reference)).hasMatch();
+}
+
+// The fields no data set at hand gives figures for: their values are checked for form only.
+const QStringList UnreferencedFields = {u"VaporizationEnthalpy"_s, u"FusionEnthalpy"_s, u"SpecificHeat"_s};
 
 // The molecules of the gaseous elements that are not single atoms.
 bool isDiatomic(int n)
@@ -222,6 +249,9 @@ bool isDiatomic(int n)
 constexpr double MolarVolume = 22413.969;
 constexpr double KelvinToCelsius = -273.15;
 constexpr double KilojoulesPerElectronvolt = 96.48533;
+// W/(m·K) to the table's W/(cm·K); 10⁻⁸ Ω·m of resistivity to the table's 1/(Ω·cm) of conductivity, as 10⁶/ρ.
+constexpr double PerCentimetre = 0.01;
+constexpr double ConductanceOfResistivity = 1e6;
 constexpr double RoomTemperature = 298.15;
 
 // How a number of field f is compared: the factor and offset that bring the reference into the table's unit.
@@ -236,12 +266,33 @@ Scale scaleOf(int f)
         return {1, KelvinToCelsius};
     if (f == 21)
         return {KilojoulesPerElectronvolt, 0};
+    if (f == 18)
+        return {PerCentimetre, 0};
     return {};
 }
 
 QString format(double value)
 {
     return QString::number(value, 'g', 7);
+}
+
+// A conductivity against the reciprocal of the reference's resistivity, each figure with its rounding.
+Verdict compareConductivity(const QString &item, const QString &reference)
+{
+    const Number stored = conductivity(item);
+    if (!stored.ok)
+        return {Kind::Malformed, item, reference, u"not a conductivity"_s};
+    if (reference.isEmpty())
+        return {Kind::NoFigure, item, {}, {}};
+    const Span resistivity = span(reference);
+    if (!resistivity.ok || resistivity.low <= 0)
+        return {Kind::Malformed, item, reference, u"reference figure unreadable"_s};
+    const double low = ConductanceOfResistivity / resistivity.high;
+    const double high = ConductanceOfResistivity / resistivity.low;
+    const bool inside = stored.value + stored.half >= low && stored.value - stored.half <= high;
+    return {inside ? Kind::Agrees : Kind::Differs, item, reference,
+            u"%1 lies outside %2 … %3 1/(Ω·cm) (reference %4 × 10⁻⁸ Ω·m)"_s.arg(item, format(low), format(high),
+                                                                                reference)};
 }
 
 } // namespace
@@ -258,18 +309,32 @@ private slots:
     void namedCells_data();
     void namedCells();
     void listedDifferences();
+    void fieldReferences_data();
+    void fieldReferences();
+    void tracedDifferences_data();
+    void tracedDifferences();
     void estimates();
     void documented();
+    void summary_data();
+    void summary();
 
 private:
-    QString figure(int n, int f) const { return m_figures.value(cellName(n, f)); }
+    // The reference figure of a cell; part 2 and 3 are the second and third ionization energies.
+    QString figure(int n, int f, int part = 1) const
+    {
+        return m_figures.value(cellName(n, f) + (part > 1 ? u":%1"_s.arg(part) : QString()));
+    }
     QList<Verdict> verdicts(int n, int f) const;
-    Verdict compareNumber(int n, int f, const QString &item) const;
+    Verdict compareFigure(int f, const QString &item, const QString &reference) const;
+    Verdict compareNumber(int n, int f, const QString &item) const { return compareFigure(f, item, figure(n, f)); }
+    Verdict compareOxidation(int n, const QString &item) const;
     Verdict state(int n, const QString &item) const;
     Verdict isotopes(int n, const QString &item) const;
     Verdict density(int n, const QString &item) const;
 
-    QHash<QString, QString> m_figures; // "Ag BoilingPoint" → "2436"
+    QHash<QString, QString> m_figures;   // "Ag BoilingPoint" → "2436", from the source the field's reference names
+    QHash<QString, QString> m_witnesses; // "Ag BoilingPoint pmg-bp" → "2435", from the other sources
+    QSet<QString> m_keys;                // the sources element_reference.tsv holds figures of
 };
 
 void TestElementSources::initTestCase()
@@ -286,20 +351,27 @@ void TestElementSources::initTestCase()
         const QString where = u"element_reference.tsv:%1: %2"_s.arg(line).arg(text);
         QVERIFY2(columns.size() == 4, qPrintable(where));
         const int n = columns[0].toInt();
-        const int f = fieldNumber(columns[1]);
-        QVERIFY2(n >= 1 && n <= ElementCount && f >= 1, qPrintable(where));
+        const int f = fieldNumber(columns[1].section(u':', 0, 0));
+        const QString part = columns[1].section(u':', 1);
+        QVERIFY2(n >= 1 && n <= ElementCount && f >= 1 &&
+                     (part.isEmpty() || (f == 14 && (part == u"2"_s || part == u"3"_s))),
+                 qPrintable(where));
         QVERIFY2(
             std::ranges::any_of(sources::Sources, [&](const sources::Source &s) { return qs(s.key) == columns[3]; }),
             qPrintable(where + u" names no known source"_s));
-        QVERIFY2(!m_figures.contains(cellName(n, f)), qPrintable(where + u" twice"_s));
-        m_figures.insert(cellName(n, f), columns[2]);
+        const QString cell = cellName(n, f) + (part.isEmpty() ? QString() : u':' + part);
+        QHash<QString, QString> &figures =
+            names(sources::FieldSources[f - 1].reference, columns[3]) ? m_figures : m_witnesses;
+        const QString key = &figures == &m_figures ? cell : cell + u' ' + columns[3];
+        QVERIFY2(!figures.contains(key), qPrintable(where + u" twice"_s));
+        figures.insert(key, columns[2]);
+        m_keys.insert(columns[3]);
     }
-    QVERIFY(m_figures.size() > 900);
+    QVERIFY(m_figures.size() > 1500);
 }
 
-Verdict TestElementSources::compareNumber(int n, int f, const QString &item) const
+Verdict TestElementSources::compareFigure(int f, const QString &item, const QString &reference) const
 {
-    const QString reference = figure(n, f);
     const Number stored = number(item);
     if (!stored.ok)
         return {Kind::Malformed, item, reference, u"not a number"_s};
@@ -319,6 +391,24 @@ Verdict TestElementSources::compareNumber(int n, int f, const QString &item) con
     return {inside ? agrees : Kind::Differs, item, reference,
             u"%1 ± %2 lies outside %3 … %4 (reference %5)"_s.arg(
                 item, QString::number(stored.half), format(admitted.low), format(admitted.high), reference)};
+}
+
+// Every oxidation number the table names is one the reference knows.
+Verdict TestElementSources::compareOxidation(int n, const QString &item) const
+{
+    const QList<int> stored = oxidationNumbers(item);
+    if (stored.isEmpty())
+        return {Kind::Malformed, item, {}, u"names no oxidation number"_s};
+    const QString reference = figure(n, 19);
+    if (reference.isEmpty())
+        return {Kind::NoFigure, item, {}, {}};
+    const QList<int> known = oxidationNumbers(reference);
+    QStringList unknown;
+    for (int number : stored)
+        if (!known.contains(number))
+            unknown.append(QString::asprintf("%+d", number));
+    return {unknown.isEmpty() ? Kind::Agrees : Kind::Differs, item, reference,
+            unknown.join(u',') + u" not among the reference's "_s + reference};
 }
 
 // Solid where the reference melting point lies above 25 °C, liquid where only the boiling point does, gas otherwise.
@@ -376,13 +466,13 @@ Verdict TestElementSources::isotopes(int n, const QString &item) const
             fault + u" (reference "_s + reference + u")"_s};
 }
 
-// Gases against the ideal gas at 0 °C and 1 atm; the densities of solids and liquids have no reference.
+// Gases against the ideal gas at 0 °C and 1 atm; solids and liquids against the reference's figure.
 Verdict TestElementSources::density(int n, const QString &item) const
 {
     const Span boiling = span(figure(n, 9));
     const Span mass = span(figure(n, 3));
     if (!boiling.ok || boiling.middle() > RoomTemperature || !mass.ok)
-        return {number(item).ok && number(item).value > 0 ? Kind::FormOnly : Kind::Malformed, item, {}, {}};
+        return compareNumber(n, 10, item);
     const Number stored = number(item);
     if (!stored.ok)
         return {Kind::Malformed, item, {}, u"not a number"_s};
@@ -468,20 +558,22 @@ QList<Verdict> TestElementSources::verdicts(int n, int f) const
         const QStringList parts = trimmed.split(u',', Qt::SkipEmptyParts);
         for (int i = 0; i < parts.size(); ++i) {
             const QString value = parts[i].trimmed();
-            if (i == 0)
-                all.append(compareNumber(n, f, value));
+            if (i < 3)
+                all.append(compareFigure(f, value, figure(n, f, i + 1)));
             else
-                all.append({number(value).ok ? Kind::FormOnly : Kind::Malformed, value, {}, u"not a number"_s});
+                all.append({Kind::Malformed, value, {}, u"more than three ionization energies"_s});
         }
         return all;
     }
+    case 11:
     case 15:
+    case 18:
     case 20:
         return {compareNumber(n, f, trimmed)};
     case 17:
-        return {{isConductivity(trimmed) ? Kind::FormOnly : Kind::Malformed, trimmed, {}, u"not a conductivity"_s}};
+        return {compareConductivity(trimmed, figure(n, f))};
     case 19:
-        return {{Kind::FormOnly, trimmed, {}, {}}};
+        return {compareOxidation(n, trimmed)};
     case 21:
         if (trimmed == u"<0"_s) {
             const Span affinity = reference == u"0"_s ? Span{true, 0, 0, false, false} : span(reference);
@@ -491,7 +583,7 @@ QList<Verdict> TestElementSources::verdicts(int n, int f) const
                      u"reference %1 eV is a bound anion"_s.arg(reference)}};
         }
         return {compareNumber(n, f, trimmed)};
-    default: // 11, 12, 13, 16, 18: one positive number, no reference
+    default: // 12, 13, 16: one positive number, no reference at hand
         return {{number(trimmed).ok && number(trimmed).value > 0 ? Kind::FormOnly : Kind::Malformed,
                  trimmed,
                  {},
@@ -542,10 +634,10 @@ void TestElementSources::kindCounts_data()
     const Kind kinds[] = {Kind::Agrees, Kind::Differs, Kind::Missing, Kind::FormOnly};
     // Per field, values that agree, that differ, placeholders without a figure, and values checked for form only.
     const int counts[FieldCount][4] = {
-        {100, 11, 2, 0}, {103, 0, 2, 0},    {89, 17, 2, 0},  {116, 0, 2, 0}, {114, 2, 2, 0}, {102, 3, 2, 0},
-        {102, 3, 2, 0},  {34, 61, 15, 0},   {36, 57, 20, 0}, {7, 4, 23, 86}, {0, 0, 32, 86}, {0, 0, 33, 85},
-        {0, 0, 31, 87},  {53, 49, 14, 153}, {91, 0, 20, 0},  {0, 0, 26, 92}, {0, 0, 39, 79}, {0, 0, 13, 105},
-        {0, 0, 17, 101}, {31, 39, 31, 0},   {48, 26, 32, 0},
+        {100, 11, 2, 0}, {103, 0, 2, 0},    {89, 17, 2, 0},  {116, 0, 2, 0},  {114, 2, 2, 0},  {102, 3, 2, 0},
+        {102, 3, 2, 0},  {34, 61, 15, 0},   {36, 57, 20, 0}, {64, 27, 22, 0}, {1, 81, 32, 0},  {0, 0, 33, 85},
+        {0, 0, 31, 87},  {103, 152, 14, 0}, {91, 0, 20, 0},  {0, 0, 26, 92},  {19, 44, 38, 0}, {65, 30, 13, 0},
+        {96, 1, 17, 0},  {31, 39, 31, 0},   {48, 26, 32, 0},
     };
     for (int f = 1; f <= FieldCount; ++f)
         for (int k = 0; k < 4; ++k)
@@ -579,8 +671,9 @@ void TestElementSources::namedCells_data()
             named.append(symbol + u' ' + QLatin1StringView(field));
         return named;
     };
-    // The atomic weights IUPAC gives as an interval.
-    QTest::newRow("inside interval") << int(Kind::InsideInterval) << cells("H Li B C N O Si S Cl Tl", "AtomicMass");
+    // The atomic weights IUPAC gives as an interval; the densities the handbook gives as one (graphite's among them).
+    QTest::newRow("inside interval") << int(Kind::InsideInterval)
+                                     << cells("H Li B C N O Si S Cl Tl", "AtomicMass") + cells("C Cr Mn", "Density");
     QTest::newRow("range holds reference") << int(Kind::RangeHolds) << QStringList{u"V MeltingPoint"_s};
     // "<0" where the reference finds no bound anion (0); calcium, strontium and barium are listed differences.
     QTest::newRow("bound holds reference")
@@ -589,15 +682,19 @@ void TestElementSources::namedCells_data()
         << int(Kind::MissingWithFigure)
         << cells("Bk Cf Es Fm Md No Lr", "MeltingPoint") + cells("Pa Cm Bk Cf", "BoilingPoint") +
                cells("Kr Xe Cf", "Electronegativity") + cells("Lr Rf", "IonizationPotentials") +
-               cells("Hs Uut Uuq Uuh Uuo", "DiscoveryYear") + cells("Rn", "CovalentRadius");
+               cells("Hs Uut Uuq Uuh Uuo", "DiscoveryYear") + cells("Rn", "CovalentRadius") + cells("Bk", "Density") +
+               cells("Ra", "ElectricalConductivity");
     const char *predicted = "Sg Bh Hs Mt Uun Uuu Uub Uut Uuq Uuh Uuo";
-    QTest::newRow("no reference figure") << int(Kind::NoFigure)
-                                         << cells("Ce Pr Nd Pm Sm Eu Gd Tb Dy Ho Er Tm Yb Po At U", "CovalentRadius") +
-                                                cells("Pm Eu Tb Yb", "Electronegativity") +
-                                                cells("Po", "BoilingPoint") + cells("Rf Db", "PhysicalState") +
-                                                cells(predicted, "PhysicalState") +
-                                                cells(predicted, "ShellDistribution") +
-                                                cells(predicted, "SubshellConfiguration");
+    QTest::newRow("no reference figure")
+        << int(Kind::NoFigure)
+        << cells("Ce Pr Nd Pm Sm Eu Gd Tb Dy Ho Er Tm Yb Po At U", "CovalentRadius") +
+               cells("Pm Eu Tb Yb", "Electronegativity") + cells("Po", "BoilingPoint") +
+               cells("Rf Db", "PhysicalState") + cells(predicted, "PhysicalState") +
+               cells(predicted, "ShellDistribution") + cells(predicted, "SubshellConfiguration") +
+               cells("La Ce Ho At", "AtomicRadius") + cells("Ac Fr Ra", "Density") +
+               // no plain figure of resistivity: "about", "high", a bound or none
+               cells("B C Si P S Sc Ti Ga Ge Se Y Tc Te I Fr Am", "ElectricalConductivity") +
+               cells("Fr At Cf Es Fm Md No Lr Rf Db", "ThermalConductivity") + cells("Kr Xe Rn Rf", "OxidationNumbers");
 }
 
 // The kinds that few values fall into, cell by cell.
@@ -633,6 +730,78 @@ void TestElementSources::listedDifferences()
     }
 }
 
+void TestElementSources::fieldReferences_data()
+{
+    QTest::addColumn<int>("f");
+    for (int f = 1; f <= FieldCount; ++f)
+        QTest::newRow(RecordMembers[f].name.data()) << f;
+}
+
+// Each field names the source its values are compared with, and that source gives figures; the fields no data set at
+// hand covers say so and name none.
+void TestElementSources::fieldReferences()
+{
+    QFETCH(int, f);
+    const sources::FieldSource &field = sources::FieldSources[f - 1];
+    QCOMPARE(qs(field.field), fieldName(f));
+    QStringList named;
+    for (const sources::Source &s : sources::Sources)
+        if (names(field.reference, qs(s.key)))
+            named.append(qs(s.key));
+    if (UnreferencedFields.contains(fieldName(f))) {
+        QVERIFY2(named.isEmpty() && field.reference.starts_with("none at hand"),
+                 qPrintable(fieldName(f) + u": a reference now, compare its values"_s));
+        return;
+    }
+    if (f == 4) // the atomic number is the row's own
+        return;
+    QVERIFY2(!named.isEmpty(), qPrintable(fieldName(f) + u": its reference names no source"_s));
+    for (const QString &key : named) {
+        const bool gives = m_keys.contains(key);
+        QVERIFY2(gives, qPrintable(fieldName(f) + u": no figure of "_s + key + u" in element_reference.tsv"_s));
+    }
+}
+
+void TestElementSources::tracedDifferences_data()
+{
+    QTest::addColumn<int>("index");
+    int index = 0;
+    for (const sources::Difference &d : sources::Differences) {
+        const bool traced = d.reason == sources::Reason::OlderEdition ||
+                            d.reason == sources::Reason::OtherMeasurement || !d.follows.empty();
+        if (traced)
+            QTest::addRow("%s %s", qPrintable(cellName(d.row, fieldNumber(qs(d.field)))), d.stored.data()) << index;
+        ++index;
+    }
+}
+
+// An older edition or other measurement names the source that gives the table's figure, and that source's figure
+// agrees with the table's value; or it says that no source at hand does, and none of element_reference.tsv does.
+void TestElementSources::tracedDifferences()
+{
+    QFETCH(int, index);
+    const sources::Difference &d = sources::Differences[index];
+    const int f = fieldNumber(qs(d.field));
+    const QString stored = qs(d.stored);
+    const auto agrees = [&](const QString &figure) {
+        const Kind kind = f == 17 ? compareConductivity(stored, figure).kind : compareFigure(f, stored, figure).kind;
+        return kind == Kind::Agrees || kind == Kind::InsideInterval;
+    };
+    if (!d.follows.empty()) {
+        const QString figure = m_witnesses.value(cellName(d.row, f) + u' ' + qs(d.follows));
+        QVERIFY2(!figure.isEmpty(), qPrintable(u"element_reference.tsv holds no figure of "_s + qs(d.follows)));
+        QVERIFY2(agrees(figure), qPrintable(u"%1 gives %2, not the table's %3"_s.arg(qs(d.follows), figure, stored)));
+        return;
+    }
+    for (const sources::Source &s : sources::Sources) {
+        const QString figure = m_witnesses.value(cellName(d.row, f) + u' ' + qs(s.key));
+        QVERIFY2(figure.isEmpty() || !agrees(figure),
+                 qPrintable(u"%1 gives %2, the table's figure: name it"_s.arg(qs(s.key), figure)));
+    }
+    QVERIFY2(d.note.find(sources::NoSourceFound) != std::string_view::npos,
+             qPrintable(u"names no source for the table's figure, nor says that none is at hand"_s));
+}
+
 // An estimate is a value, not a placeholder.
 void TestElementSources::estimates()
 {
@@ -663,6 +832,40 @@ void TestElementSources::documented()
     for (const QString &difference : inDocument)
         QVERIFY2(listed.contains(difference), qPrintable(u"element_sources.h does not list "_s + difference));
     QCOMPARE(inDocument, listed);
+}
+
+void TestElementSources::summary_data()
+{
+    QTest::addColumn<QString>("field");
+    for (int f = 1; f <= FieldCount; ++f)
+        QTest::newRow(RecordMembers[f].name.data()) << fieldName(f);
+    QTest::newRow("all") << u"all"_s;
+}
+
+// docs/DATA.md counts the differences by field and by reason: "| `Density` | 3 | 10 | 0 | ... | 13 |".
+void TestElementSources::summary()
+{
+    QFETCH(QString, field);
+    QFile file(QStringLiteral(DATA_DOC_PATH));
+    QVERIFY2(file.open(QIODevice::ReadOnly | QIODevice::Text), qPrintable(file.fileName()));
+    const QRegularExpression row(u"^\\| `?"_s + QRegularExpression::escape(field) + u"`? \\|((?: \\d+ \\|)+)$"_s,
+                                 QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch m = row.match(QString::fromUtf8(file.readAll()));
+    QVERIFY2(m.hasMatch(), qPrintable(u"docs/DATA.md counts no differences for "_s + field));
+    const QStringList shown = m.captured(1).split(u'|', Qt::SkipEmptyParts);
+    QCOMPARE(shown.size(), qsizetype(sources::ReasonNames.size() + 1));
+    int all = 0;
+    for (std::size_t r = 0; r < sources::ReasonNames.size(); ++r) {
+        const int count = int(std::ranges::count_if(sources::Differences, [&](const sources::Difference &d) {
+            return std::size_t(d.reason) == r && (field == u"all"_s || qs(d.field) == field);
+        }));
+        all += count;
+        QVERIFY2(shown[qsizetype(r)].trimmed().toInt() == count,
+                 qPrintable(u"docs/DATA.md counts %1 %2 differences of %3, the list %4"_s
+                                .arg(shown[qsizetype(r)].trimmed(), qs(sources::ReasonNames[r]), field)
+                                .arg(count)));
+    }
+    QCOMPARE(shown.last().trimmed().toInt(), all);
 }
 
 QTEST_GUILESS_MAIN(TestElementSources)

@@ -133,14 +133,10 @@ void TestDumpTable::sources_data()
     number = 0;
     for (const sources::Difference &d : sources::Differences)
         QTest::addRow("difference row %d %s", d.row, d.field.data())
-            << line++
-            << Keys{{u"difference"_s, ++number},
-                    {u"row"_s, d.row},
-                    {u"field"_s, qs(d.field)},
-                    {u"stored"_s, qs(d.stored)},
-                    {u"reference"_s, qs(d.reference)},
-                    {u"reason"_s, qs(sources::reasonName(d.reason))},
-                    {u"note"_s, qs(d.note)}};
+            << line++ << Keys{{u"difference"_s, ++number},       {u"row"_s, d.row},
+                              {u"field"_s, qs(d.field)},         {u"stored"_s, qs(d.stored)},
+                              {u"reference"_s, qs(d.reference)}, {u"reason"_s, qs(sources::reasonName(d.reason))},
+                              {u"note"_s, qs(d.note)},           {u"follows"_s, qs(d.follows)}};
     number = 0;
     for (const sources::Estimate &e : sources::Estimates)
         QTest::addRow("estimate row %d %s", e.row, e.field.data())
