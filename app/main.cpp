@@ -5,6 +5,7 @@
 // Starts the program on the periodic-table window, maximized.
 #include "common/accessibility.h"
 #include "common/design_window.h"
+#include "common/wayland_activation.h"
 #include "periodic/form1.h"
 
 #include <QApplication>
@@ -22,6 +23,8 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(u"org.example.PeriodicTable"_s);
     // Before any window is made, so that a screen reader reads every label as designed.
     installAccessibility();
+    // Before any window shows, so that the first click already counts as the user's.
+    watchPressesForActivation();
     Form1 window;
     window.showMaximized();
     const int status = QApplication::exec();

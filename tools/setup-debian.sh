@@ -8,13 +8,15 @@
 set -euo pipefail
 
 packages=(
-    g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libxcb1-dev
+    g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-private-dev libgl-dev libxcb1-dev libwayland-dev
+    wayland-protocols
     fonts-liberation fonts-dejavu-core
     xvfb xauth openbox xdotool wmctrl xclip x11-utils imagemagick strace valgrind clang-format
     dbus-daemon at-spi2-core python3-pyatspi reuse qt6ct
     cups-daemon cups-client poppler-utils orca speech-dispatcher
     mutter weston qt6-wayland pipewire wireplumber gstreamer1.0-pipewire gstreamer1.0-plugins-base python3-gst-1.0
     gir1.2-gstreamer-1.0 python3-gi gir1.2-glib-2.0
+    kwin-wayland kwin-style-breeze plasma-wayland-protocols sway grim
     build-essential debhelper dpkg-dev lintian desktop-file-utils appstream librsvg2-bin git
 )
 

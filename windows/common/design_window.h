@@ -50,27 +50,19 @@ protected:
 
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void keepAboveTable();
-    void comeForwardOnWayland();
-    // Unmapped and mapped again, as a new window: on Wayland the one way to bring back a window the compositor hid.
-    void mapAfresh();
-    // Mapped afresh if its repaint is still unanswered a while later, and not if the compositor was only slow.
-    void mapAfreshIfStillHidden();
-
     FocusOnShow m_focus;
     bool m_unloaded = false;
     // The window that had the keyboard when this one came back from minimized, until the window manager has
     // activated this one, as it does once it has mapped it again: then the keyboard goes back there.
     QPointer<QWidget> m_handBackTo;
     QDeadlineTimer m_handBackUntil;
-    // Wayland: whether the window has shown since it was last mapped, and until when a repaint that goes unanswered
-    // means the compositor hides the window that was just brought to the front.
-    bool m_exposedSinceMapped = false;
-    QDeadlineTimer m_comingForwardUntil;
 };
+
+// Brings one of the program's windows in front and gives it the keyboard, restored if it was minimized, as the user
+// asked from the keyboard or the menus.
+void activateInFront(QWidget *window);
 
 // The end of the run: deletes the detail and information windows still open (File › Έξοδος ends the program
 // whatever is open) and the icon the windows share, so that nothing the windows made outlives the application object.

@@ -226,10 +226,7 @@ void Form1::moveBetweenWindows()
     }
     if (!qobject_cast<DesignWindow *>(active))
         return;
-    if (isMinimized())
-        setWindowState(windowState() & ~Qt::WindowMinimized);
-    raise();
-    activateWindow();
+    activateInFront(this);
     if (active == detail && m_shownElement > 0)
         focusElement(m_shownElement);
 }

@@ -1,0 +1,273 @@
+# SPDX-FileCopyrightText: 2026 The periodic-table developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# One driver for the real-window tests on every desktop: it starts a private desktop (a session bus, a compositor and
+# what that needs), starts the program on it, and acts as a user would. Controls are found by the names the program
+# gives them over AT-SPI («Σίδηρος, 26», a menu item by its text) and clicked in their middle; the accessibility tree
+# places a control in its window, and the backend says where the window stands on the screen:
+#   gnome    mutter headless: remote-desktop input and a screen cast; the window found by the frame Qt draws for it
+#   kde      KWin headless: fake input, a script that reads the stacking order with each window's client geometry,
+#            and KWin's screenshot interface
+#   wlroots  sway headless: its seat commands and a virtual keyboard, its tree for the windows, grim for the screen
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+from dataclasses import dataclass
+
+from common import Failure, Processes, holds_for, start_session_bus, wait_for
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+# Colours the program paints: the table's back, and the detail window's values.
+TABLE_GREEN = "00ff7d"
+VALUE_GREEN = "008200"
+
+
+def make_backend(name, processes, runtime_dir, helper_dir):
+    if name == "gnome":
+        from gnome import GnomeDesktop
+        return GnomeDesktop(processes, runtime_dir)
+    if name == "kde":
+        from kde import KdeDesktop
+        return KdeDesktop(processes, runtime_dir, helper_dir)
+    if name == "wlroots":
+        from wlroots import WlrootsDesktop
+        return WlrootsDesktop(processes, runtime_dir, helper_dir)
+    raise Failure(f"no desktop '{name}'")
+
+
+@dataclass
+class Window:
+    """One of the program's windows, as the accessibility tree shows it: its size is its client area's."""
+    title: str
+    width: int
+    height: int
+    active: bool
+    accessible: object
+
+
+class Driver:
+    def __init__(self, backend, program, helper_dir=""):
+        self.program = program
+        self.runtime_dir = tempfile.mkdtemp(prefix="periodic-desktop-")
+        self.processes = Processes(self.runtime_dir)
+        self.backend_name = backend
+        self.helper_dir = helper_dir
+        self.app = None
+        self.test_name = os.path.splitext(os.path.basename(sys.argv[0]))[0]
+
+    def __enter__(self):
+        try:
+            start_session_bus(self.processes, self.runtime_dir)
+            os.environ.pop("DISPLAY", None)
+            os.environ.pop("WAYLAND_DISPLAY", None)
+            self.backend = make_backend(self.backend_name, self.processes, self.runtime_dir, self.helper_dir)
+            self.backend.start()
+            reply = subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
+                                    "org.a11y.Bus.GetAddress"], capture_output=True)
+            if reply.returncode != 0:
+                raise Failure("the accessibility bus did not start")
+            # pyatspi reaches the accessibility bus through the session bus it finds when it is first imported.
+            global pyatspi
+            import pyatspi
+        except BaseException:
+            self.close()
+            raise
+        return self
+
+    def __exit__(self, kind, error, trace):
+        if isinstance(error, Failure):
+            self.report(error)
+            error.reported = True
+        self.close()
+        return False
+
+    def report(self, error):
+        print(f"FAIL: {error}", file=sys.stderr)
+        if self.app and os.path.exists(self.program_err):
+            with open(self.program_err, errors="replace") as err:
+                tail = err.read()[-600:]
+            if tail:
+                print(f"the program's standard error: {tail}", file=sys.stderr)
+        try:
+            shot = os.path.join(tempfile.gettempdir(), f"{self.test_name}-{self.backend_name}-failure.png")
+            self.screen().save(shot)
+            print(f"screenshot: {shot}", file=sys.stderr)
+        except Exception as reason:  # the screen may be what failed
+            print(f"no screenshot: {reason}", file=sys.stderr)
+
+    def close(self):
+        backend = getattr(self, "backend", None)
+        if backend is not None:
+            backend.stop()
+        self.processes.end_all()
+        shutil.rmtree(self.runtime_dir, ignore_errors=True)
+
+    # The program.
+
+    def start_program(self):
+        """Starts the program as a native Wayland client, offering its accessibility tree, and waits for the table.
+        A sanitizer build reads the suppressions of what Qt's Wayland client leaves at exit."""
+        suppressions = os.path.join(HERE, "..", "sanitizers", "wayland.supp")
+        env = dict(os.environ, QT_QPA_PLATFORM="wayland", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+                   ASAN_OPTIONS=os.environ.get("ASAN_OPTIONS", "") + ":fast_unwind_on_malloc=0",
+                   LSAN_OPTIONS=os.environ.get("LSAN_OPTIONS", "") + f":suppressions={os.path.abspath(suppressions)}")
+        self.program_err = os.path.join(self.runtime_dir, "program.err")
+        argv = [self.program]
+        if hasattr(self.backend, "program_command"):
+            argv = self.backend.program_command(argv)
+        with open(self.program_err, "wb") as err:
+            self.app = subprocess.Popen(argv, env=env, stdout=subprocess.DEVNULL, stderr=err)
+        self.processes.started.append(self.app)
+        self.expect(20, lambda: self.window("ΠΕΡΙΟΔΙΚΟΣ") is not None, "the periodic table did not open")
+        self.expect(10, lambda: self.window("ΠΕΡΙΟΔΙΚΟΣ").active, "the periodic table did not take the keyboard")
+        self.expect(10, lambda: self.screen().count(TABLE_GREEN, (0, 0, 1 << 16, 1 << 16)) > 0,
+                    "the periodic table does not show on the screen")
+        # A click whose pointer enters the program's window with it may be lost; a user's pointer comes in first.
+        x, y, w, h = self.client_area(self.window("ΠΕΡΙΟΔΙΚΟΣ"))
+        self.backend.move(x + w - 20, y + h - 20)
+
+    def program_ended(self):
+        return self.app.poll() is not None
+
+    def standard_error(self):
+        with open(self.program_err, errors="replace") as err:
+            return err.read()
+
+    # Waiting, and failing with the reason.
+
+    @staticmethod
+    def expect(seconds, condition, failure):
+        if not wait_for(seconds, condition):
+            raise Failure(failure)
+
+    @staticmethod
+    def expect_held(seconds, condition, failure):
+        if not holds_for(seconds, condition):
+            raise Failure(failure)
+
+    # What the accessibility tree shows.
+
+    def application(self):
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is not None and app.get_process_id() == self.app.pid:
+                # A screen reader's cache would miss what changed since the last look.
+                app.clear_cache()
+                return app
+        return None
+
+    def window(self, title):
+        """The program's showing window whose title holds `title`, or None."""
+        app = self.application()
+        for accessible in app or []:
+            if accessible is None or title not in accessible.name:
+                continue
+            if not accessible.getState().contains(pyatspi.STATE_SHOWING):
+                continue
+            extents = accessible.queryComponent().getExtents(pyatspi.WINDOW_COORDS)
+            active = accessible.getState().contains(pyatspi.STATE_ACTIVE)
+            return Window(accessible.name, extents.width, extents.height, active, accessible)
+        return None
+
+    def active_title(self):
+        app = self.application()
+        for accessible in app or []:
+            if accessible is not None and accessible.getState().contains(pyatspi.STATE_ACTIVE):
+                return accessible.name
+        return None
+
+    def control(self, window, *names):
+        """The showing control reached from `window` by following accessible names down the tree; a name that ends
+        in ", " matches the start of a name (an element button's «Σίδηρος, 26, μέταλλο»)."""
+        found = window.accessible
+
+        def wanted(name):
+            def match(a):
+                if a is None or not (a.name == name or (name.endswith(", ") and a.name.startswith(name))):
+                    return False
+                if not a.getState().contains(pyatspi.STATE_SHOWING):
+                    return False
+                e = a.queryComponent().getExtents(pyatspi.WINDOW_COORDS)
+                return e.width > 0 and e.height > 0
+            return match
+
+        for name in names:
+            found = pyatspi.findDescendant(found, wanted(name))
+            if found is None:
+                return None
+        return found
+
+    def element_buttons(self, window):
+        """The table's element buttons, named «Σίδηρος, 26, μέταλλο»: a name, the atomic number, the class."""
+        def element(a):
+            parts = a.name.split(", ") if a is not None and a.getRole() == pyatspi.ROLE_PUSH_BUTTON else []
+            return len(parts) >= 2 and parts[1].isdigit()
+        return pyatspi.findAllDescendants(window.accessible, element)
+
+    def focused_name(self, window):
+        focused = pyatspi.findDescendant(window.accessible,
+                                         lambda a: a is not None and a.getState().contains(pyatspi.STATE_FOCUSED))
+        return focused.name if focused else None
+
+    # Where things stand on the screen.
+
+    def client_area(self, window):
+        """(x, y, width, height) of the window's client area on the screen, or None where it does not show."""
+        place = self.backend.client_area(window)
+        return place and (place[0], place[1], window.width, window.height)
+
+    def control_rect(self, window, accessible):
+        area = self.client_area(window)
+        if area is None:
+            raise Failure(f"the window '{window.title}' does not show on the screen")
+        e = accessible.queryComponent().getExtents(pyatspi.WINDOW_COORDS)
+        return area[0] + e.x, area[1] + e.y, e.width, e.height
+
+    def screen(self):
+        return self.backend.screen()
+
+    # Acting as a user.
+
+    def click_at(self, x, y):
+        self.backend.click(x, y)
+
+    def click_rect(self, rect):
+        x, y, w, h = rect
+        self.backend.click(x + w // 2, y + h // 2)
+
+    def click_control(self, window_title, *names):
+        window = self.window(window_title)
+        if window is None:
+            raise Failure(f"no window titled like '{window_title}'")
+        control = self.control(window, *names)
+        if control is None:
+            raise Failure(f"the window '{window_title}' shows no {' › '.join(names)}")
+        self.click_rect(self.control_rect(window, control))
+
+    def keys(self, *names):
+        self.backend.keys(*names)
+
+    def choose_menu_item(self, title, item):
+        """Opens the table's menu with a click on its title, then clicks the item once it shows: the pointer goes
+        onto the item first, as a user's does, so that its entering the pop-up is not taken for the click."""
+        self.click_control("ΠΕΡΙΟΔΙΚΟΣ", title)
+        table = self.window("ΠΕΡΙΟΔΙΚΟΣ")
+        self.expect(5, lambda: self.control(table, title, item) is not None,
+                    f"the menu '{title}' shows no item '{item}'")
+        x, y, w, h = self.control_rect(table, self.control(table, title, item))
+        self.backend.move(x + w // 2, y + h // 2)
+        self.backend.click(x + w // 2, y + h // 2)
+
+    # What shows in front.
+
+    def in_front(self, window, colour):
+        """Whether the window shows whole and in front: over its client area a colour of its own, and none of the
+        table's green."""
+        area = self.client_area(window)
+        if area is None:
+            return False
+        screen = self.screen()
+        return screen.count(colour, area) > 0 and screen.count(TABLE_GREEN, area) == 0

@@ -1,0 +1,165 @@
+#!/usr/bin/python3
+
+# SPDX-FileCopyrightText: 2026 The periodic-table developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# The next element is one click away, wherever the detail window stands: a click on the table brings the table in
+# front of it, a click on an element it covered shows that element's values in front, a Help item shows the
+# information window in front, and a detail window minimized with the compositor's own key comes back when its element
+# is clicked again. The keyboard stays in the table or, where the compositor gives it to the window it brings in front,
+# F6 takes it back there, on the element shown, and the arrows move on from it. F10 opens the File menu, and
+# File › Έξοδος ends the program cleanly.
+#   in_front.py DESKTOP PROGRAM [HELPER_DIR]
+import sys
+from collections import Counter
+
+from driver import TABLE_GREEN, VALUE_GREEN, Driver, Failure
+
+TABLE = "ΠΕΡΙΟΔΙΚΟΣ"
+INFORMATION = "Πληροφορίες για το πρόγραμμα"
+TEXT_BLACK = "000000"
+
+
+def inside(rect, area):
+    x, y, w, h = rect
+    ax, ay, aw, ah = area
+    return ax <= x and ay <= y and x + w <= ax + aw and y + h <= ay + ah
+
+
+def main_colour(screen, rect):
+    """The colour most of the rectangle's pixels have: a button's face."""
+    x, y, w, h = screen.clip(*rect)
+    colours = Counter()
+    for row in range(y, y + h):
+        line = screen.row(row)
+        for column in range(x, x + w):
+            colours[line[3 * column:3 * column + 3]] += 1
+    return colours.most_common(1)[0][0].hex()
+
+
+def element_name(button_name):
+    return button_name.split(", ")[0]
+
+
+def open_element(d, button_name):
+    d.click_control(TABLE, button_name)
+    title = element_name(button_name)
+    d.expect(10, lambda: d.window(title) is not None, f"{title}'s values did not show")
+    d.expect(5, lambda: d.in_front(d.window(title), VALUE_GREEN), f"{title}'s values did not show in front")
+    return d.window(title)
+
+
+def empty_spot(d, covered_area):
+    """A point of the table's empty right-hand side, outside the given area: a click there meets no control."""
+    x, y, w, h = d.client_area(d.window(TABLE))
+    for spot in ((x + w - 20, y + h - 20), (x + w - 20, y + h // 2), (x + 20, y + h - 20)):
+        cx, cy, cw, ch = covered_area
+        if not (cx <= spot[0] < cx + cw and cy <= spot[1] < cy + ch):
+            return spot
+    raise Failure("the detail window covers every empty spot of the table")
+
+
+def click_table(d, covered_area):
+    d.click_at(*empty_spot(d, covered_area))
+    d.expect(5, lambda: d.window(TABLE).active, "a click on the table did not activate it")
+
+
+def keyboard_back_in_table(d, shown):
+    """After an element opened: the keyboard is in the table, or F6 takes it there, on the element shown; then an
+    arrow moves on from it."""
+    if not d.window(TABLE).active:
+        print(f"{d.backend_name}: the window brought in front took the keyboard; F6 takes it back")
+        d.keys("F6")
+        d.expect(5, lambda: d.window(TABLE).active, "F6 did not take the keyboard back to the table")
+    d.expect(5, lambda: (d.focused_name(d.window(TABLE)) or "").startswith(shown + ", "),
+             f"the keyboard is not on {shown} in the table but on {d.focused_name(d.window(TABLE))}")
+    d.keys("Right")
+    d.expect(5, lambda: not (d.focused_name(d.window(TABLE)) or "").startswith(shown + ", "),
+             "the arrow key did not move in the table")
+
+
+def main():
+    desktop, program = sys.argv[1], sys.argv[2]
+    with Driver(desktop, program, sys.argv[3] if len(sys.argv) > 3 else "") as d:
+        d.start_program()
+        table = d.window(TABLE)
+        buttons = [(b.name, d.control_rect(table, b)) for b in d.element_buttons(table)]
+        if len(buttons) != 118:
+            raise Failure(f"the table shows {len(buttons)} element buttons")
+        table_alone = d.screen()
+
+        iron = open_element(d, "Σίδηρος, 26, ")
+        iron_area = d.client_area(iron)
+        covered = [(name, rect) for name, rect in buttons
+                   if inside(rect, iron_area) and not name.startswith("Σίδηρος, ")]
+        if not covered:
+            raise Failure(f"iron's window, at {iron_area}, covers no element: nothing to reach under it")
+        print(f"{desktop}: iron's window at {iron_area} covers {len(covered)} elements")
+
+        # The table comes in front where iron's window was: its buttons' colours show there again.
+        click_table(d, iron_area)
+
+        def table_shows_there():
+            screen = d.screen()
+            return screen.count(VALUE_GREEN, iron_area) == 0 and all(
+                main_colour(screen, rect) == main_colour(table_alone, rect) for _, rect in covered)
+
+        d.expect(5, table_shows_there, "the table did not come in front of the detail window")
+
+        # An element the detail window covered: its values show in front.
+        target = covered[len(covered) // 2][0]
+        shown = element_name(target)
+        open_element(d, target)
+        keyboard_back_in_table(d, shown)
+
+        # The detail window minimized with the compositor's own key comes back when its element is clicked again.
+        minimize = getattr(d.backend, "minimize_keys", None)
+        if minimize:
+            open_element(d, target)
+            x, y, w, h = d.client_area(d.window(shown))
+            d.click_at(x + 4, y + h - 4)
+            d.expect(5, lambda: d.window(shown).active, "a click on the detail window did not activate it")
+            d.keys(*minimize)
+            d.expect(5, lambda: not d.in_front(d.window(shown), VALUE_GREEN),
+                     f"{'+'.join(minimize)} did not minimize the detail window")
+            d.click_control(TABLE, target)
+            d.expect(5, lambda: d.window(shown) is not None and d.in_front(d.window(shown), VALUE_GREEN),
+                     "the minimized detail window did not come back")
+        else:
+            print(f"{desktop}: no minimizing here: {d.backend.no_minimize_reason}")
+
+        # Help: the information window comes in front, also after a click on the table.
+        click_table(d, d.client_area(d.window(shown)))
+        d.choose_menu_item("Βοήθεια", INFORMATION)
+        d.expect(10, lambda: d.window(INFORMATION) is not None, "the information window did not open")
+        d.expect(5, lambda: d.in_front(d.window(INFORMATION), TEXT_BLACK),
+                 "the information window opened behind the table")
+        click_table(d, d.client_area(d.window(INFORMATION)))
+        d.choose_menu_item("Βοήθεια", "Ποιος το δημιούργησε")
+        d.expect(5, lambda: d.in_front(d.window(INFORMATION), TEXT_BLACK),
+                 "the information window stayed behind the table")
+        d.expect(5, lambda: d.window(INFORMATION).active, "the information window came in front without the keyboard")
+
+        # F10 opens the File menu from the table.
+        click_table(d, d.client_area(d.window(INFORMATION)))
+        d.keys("F10")
+        d.expect(5, lambda: d.control(d.window(TABLE), "Αρχείο", "Έξοδος") is not None, "F10 opened no File menu")
+        d.keys("Escape")
+
+        d.choose_menu_item("Αρχείο", "Έξοδος")
+        d.expect(10, d.program_ended, "File › Έξοδος did not end the program")
+        if d.app.returncode != 0:
+            raise Failure(f"the program exited with status {d.app.returncode}")
+        if d.standard_error():
+            raise Failure(f"the program wrote to its standard error: {d.standard_error()[:500]}")
+    print(f"PASS: in_front ({desktop})")
+
+
+if __name__ == "__main__":
+    try:
+        main()
+    except Failure as failure:
+        if not failure.reported:
+            print(f"FAIL: {failure}", file=sys.stderr)
+        sys.exit(1)

@@ -1,0 +1,36 @@
+// SPDX-FileCopyrightText: 2026 The periodic-table developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Tells the test that loaded it which windows KWin manages, bottom to top, as JSON through one D-Bus call back to
+// it. kde.py fills in where the answer goes (@SERVICE@, @PATH@) and the token of the request (@TOKEN@).
+// KWin 5.27's scripts have no workspace.stackingOrder: each window carries its index in the stacking order instead.
+
+function rect(r) {
+    return [Math.round(r.x), Math.round(r.y), Math.round(r.width), Math.round(r.height)];
+}
+
+function describe(w) {
+    return {
+        title: w.caption,
+        // The surface Qt draws into; under a server-side frame that is the client area.
+        client: rect(w.bufferGeometry),
+        frame: rect(w.frameGeometry),
+        active: w.active,
+        minimized: w.minimized,
+        transientFor: w.transientFor ? w.transientFor.caption : null,
+        pid: w.pid,
+        stackingOrder: w.stackingOrder,
+    };
+}
+
+var found = [];
+var clients = workspace.clientList();
+for (var i = 0; i < clients.length; i++) {
+    var w = clients[i];
+    if (w.managed && !w.deleted && !w.popupWindow)
+        found.push(describe(w));
+}
+found.sort(function (a, b) { return a.stackingOrder - b.stackingOrder; });
+callDBus("@SERVICE@", "@PATH@", "org.example.PeriodicTable.Tests.KWinStack", "Report", "@TOKEN@",
+        JSON.stringify(found));

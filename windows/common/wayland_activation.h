@@ -1,0 +1,22 @@
+// SPDX-FileCopyrightText: 2026 The periodic-table developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Bringing a window in front on Wayland, where only the compositor stacks windows: through xdg-activation, asked in
+// the name of the user's own press of a button or key, the one request that compositors which prevent focus stealing
+// (GNOME's, KDE's) grant.
+#pragma once
+
+class QWindow;
+
+// Starts watching the user's presses in the program's windows, from which every later request is made. Does nothing
+// off Wayland; on Wayland it is called once, before the first window shows.
+void watchPressesForActivation();
+
+// Asks the compositor to bring `window` in front, with the keyboard, restored if it was minimized. The answer comes
+// later, and a compositor that refuses it leaves the window where it is. False, and nothing asked, where the
+// compositor offers no activation (or off Wayland).
+bool activateOnWayland(QWindow *window);
+
+// Lets go of what the watching holds on the compositor's connection, before the application object closes it.
+void releaseActivation();
