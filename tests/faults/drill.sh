@@ -26,7 +26,7 @@ mkdir -p "$src"
 (cd "$top" && git ls-files -co --exclude-standard -z | tar --null -T - -cf -) | tar -xf - -C "$src"
 [ -f "$build/build.ninja" ] || cmake -S "$src" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 build_program() {
-    cmake --build "$build" --target periodictable dump_controls dump_table >"$work/build.log" 2>&1
+    cmake --build "$build" --target periodictable dump_controls dump_table kwin_input >"$work/build.log" 2>&1
 }
 build_program || { tail -n 20 "$work/build.log"; echo "the unchanged tree does not build" >&2; exit 1; }
 
