@@ -4,13 +4,12 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Sets up, then configures (once) and builds one CMake preset: "default" (build/) unless another is named.
+# Sets up for building, then configures and builds one CMake preset: "default" (build/) unless another is named.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 preset=${1:-default}
 "$top/tools/setup-debian.sh"
 cd "$top"
-dir=build
-[ "$preset" = default ] || dir=build-$preset
-[ -f "$dir/build.ninja" ] || cmake --preset "$preset" >/dev/null
+# Configured each time: what the set-up installed since (the tests' tools) is found then.
+cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset" -j"$(nproc)"

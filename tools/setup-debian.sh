@@ -4,21 +4,29 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Installs, on Debian 12, whatever the build, the program and its tests need and is not there yet.
+# Installs, on Debian 12, whatever building and running the program need and is not there yet; with the argument
+# "tests", also whatever the test suite needs.
 set -euo pipefail
 
+# What building the program and running it need: the compiler and build tools, Qt (with its private header for the
+# Wayland connection, and its Wayland plugin), and fonts with Greek glyphs.
 packages=(
     g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-private-dev libgl-dev libxcb1-dev libwayland-dev
-    wayland-protocols
-    fonts-liberation fonts-dejavu-core
-    xvfb xauth openbox xdotool wmctrl xclip x11-utils imagemagick strace valgrind clang-format
-    dbus-daemon at-spi2-core python3-pyatspi reuse qt6ct
-    cups-daemon cups-client poppler-utils orca speech-dispatcher
-    mutter weston qt6-wayland pipewire wireplumber gstreamer1.0-pipewire gstreamer1.0-plugins-base python3-gst-1.0
-    gir1.2-gstreamer-1.0 python3-gi gir1.2-glib-2.0
-    kwin-wayland kwin-style-breeze plasma-wayland-protocols sway grim
-    build-essential debhelper dpkg-dev lintian desktop-file-utils appstream librsvg2-bin git
+    wayland-protocols qt6-wayland fonts-liberation fonts-dejavu-core
 )
+# What the tests add: the desktops they start (Xvfb with openbox; mutter, KWin, sway and weston), the tools that drive
+# and watch them, the screen reader, the print server, and Debian's packaging tools.
+if [ "${1:-}" = tests ]; then
+    packages+=(
+        xvfb xauth openbox xdotool wmctrl xclip x11-utils imagemagick strace valgrind clang-format
+        dbus-daemon at-spi2-core python3-pyatspi reuse qt6ct
+        cups-daemon cups-client poppler-utils orca speech-dispatcher
+        mutter weston pipewire wireplumber gstreamer1.0-pipewire gstreamer1.0-plugins-base python3-gst-1.0
+        gir1.2-gstreamer-1.0 python3-gi gir1.2-glib-2.0
+        kwin-wayland kwin-style-breeze plasma-wayland-protocols sway grim
+        build-essential debhelper dpkg-dev lintian desktop-file-utils appstream librsvg2-bin git
+    )
+fi
 
 missing=()
 for p in "${packages[@]}"; do

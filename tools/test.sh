@@ -10,7 +10,7 @@
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 cd "$top"
-tools/setup-debian.sh
+tools/setup-debian.sh tests
 tools/check-format.sh
 # Every file says under which licence it is given (the REUSE specification).
 reuse lint --quiet || { reuse lint | tail -n 20; echo "reuse lint: some file says no licence" >&2; exit 1; }

@@ -1,0 +1,65 @@
+#!/usr/bin/python3
+
+# SPDX-FileCopyrightText: 2026 The periodic-table developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# The detail window does not belong to the table: minimized with the compositor's own key, the table leaves it open,
+# in front and usable, and F6 from it brings the table back; closed with the compositor's own key, the table leaves it
+# open, and the program ends, cleanly, when that last window closes.
+#   last_window.py DESKTOP PROGRAM [HELPER_DIR]
+import sys
+
+from driver import TABLE_GREEN, VALUE_GREEN, Driver, Failure
+from in_front import TABLE, click_table, open_element
+
+
+
+def main():
+    desktop, program = sys.argv[1], sys.argv[2]
+    with Driver(desktop, program, sys.argv[3] if len(sys.argv) > 3 else "") as d:
+        d.start_program()
+        table_area = d.client_area(d.window(TABLE))
+        iron = open_element(d, "Σίδηρος, 26, ")
+        iron_area = d.client_area(iron)
+        # The table's place right of iron's window, where nothing else of the program shows: its green is the
+        # table's.
+        beside = (iron_area[0] + iron_area[2] + 20, table_area[1],
+                  table_area[0] + table_area[2] - iron_area[0] - iron_area[2] - 20, table_area[3])
+
+        # The table minimized: iron's window stays in front, and takes the keyboard back with a click.
+        click_table(d, iron_area)
+        d.keys(*d.backend.minimize_keys)
+        d.expect(5, lambda: d.screen().count(TABLE_GREEN, beside) == 0,
+                 f"{'+'.join(d.backend.minimize_keys)} did not minimize the table")
+        d.expect_held(1, lambda: d.window("Σίδηρος") is not None and d.in_front(d.window("Σίδηρος"), VALUE_GREEN),
+                      "minimizing the table took iron's window with it")
+        x, y, w, h = d.client_area(d.window("Σίδηρος"))
+        d.click_at(x + 4, y + h - 4)
+        d.expect(5, lambda: d.window("Σίδηρος").active, "a click on iron's window did not activate it")
+        d.keys("F6")
+        d.expect(5, lambda: d.screen().count(TABLE_GREEN, beside) > 0 and d.window(TABLE).active,
+                 "F6 did not bring the minimized table back")
+
+        # The table closed: the program goes on with iron's window, and ends when its OK closes it.
+        d.keys(*d.backend.close_keys)
+        d.expect(5, lambda: d.window(TABLE) is None, f"{'+'.join(d.backend.close_keys)} did not close the table")
+        d.expect_held(1, lambda: not d.program_ended() and d.window("Σίδηρος") is not None,
+                      "closing the table ended the program or closed iron's window")
+        d.expect(5, lambda: d.in_front(d.window("Σίδηρος"), VALUE_GREEN), "iron's window does not show")
+        d.click_control("Σίδηρος", "OK")
+        d.expect(10, d.program_ended, "closing the last window did not end the program")
+        if d.app.returncode != 0:
+            raise Failure(f"the program exited with status {d.app.returncode}")
+        if d.standard_error():
+            raise Failure(f"the program wrote to its standard error: {d.standard_error()[:500]}")
+    print(f"PASS: last_window ({desktop})")
+
+
+if __name__ == "__main__":
+    try:
+        main()
+    except Failure as failure:
+        if not failure.reported:
+            print(f"FAIL: {failure}", file=sys.stderr)
+        sys.exit(1)
