@@ -112,7 +112,8 @@ class Driver:
         """Starts the program as a native Wayland client, offering its accessibility tree, and waits for the table.
         A sanitizer build reads the suppressions of what Qt's Wayland client leaves at exit."""
         suppressions = os.path.join(HERE, "..", "sanitizers", "wayland.supp")
-        env = dict(os.environ, QT_QPA_PLATFORM="wayland", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+        env = dict(os.environ, QT_QPA_PLATFORM=getattr(self.backend, "qt_platform", "wayland"),
+                   QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                    ASAN_OPTIONS=os.environ.get("ASAN_OPTIONS", "") + ":fast_unwind_on_malloc=0",
                    LSAN_OPTIONS=os.environ.get("LSAN_OPTIONS", "") + f":suppressions={os.path.abspath(suppressions)}")
         self.program_err = os.path.join(self.runtime_dir, "program.err")

@@ -27,23 +27,30 @@ def main():
         beside = (iron_area[0] + iron_area[2] + 20, table_area[1],
                   table_area[0] + table_area[2] - iron_area[0] - iron_area[2] - 20, table_area[3])
 
-        # The table minimized: iron's window stays in front, and takes the keyboard back with a click.
-        click_table(d, iron_area)
-        d.keys(*d.backend.minimize_keys)
-        d.expect(5, lambda: d.screen().count(TABLE_GREEN, beside) == 0,
-                 f"{'+'.join(d.backend.minimize_keys)} did not minimize the table")
-        d.expect_held(1, lambda: d.window("Σίδηρος") is not None and d.in_front(d.window("Σίδηρος"), VALUE_GREEN),
-                      "minimizing the table took iron's window with it")
-        x, y, w, h = d.client_area(d.window("Σίδηρος"))
-        d.click_at(x + 4, y + h - 4)
-        d.expect(5, lambda: d.window("Σίδηρος").active, "a click on iron's window did not activate it")
-        d.keys("F6")
-        d.expect(5, lambda: d.screen().count(TABLE_GREEN, beside) > 0 and d.window(TABLE).active,
-                 "F6 did not bring the minimized table back")
+        if d.backend.minimize_keys:
+            # The table minimized: iron's window stays in front, and takes the keyboard back with a click.
+            click_table(d, iron_area)
+            d.keys(*d.backend.minimize_keys)
+            d.expect(5, lambda: d.screen().count(TABLE_GREEN, beside) == 0,
+                     f"{'+'.join(d.backend.minimize_keys)} did not minimize the table")
+            d.expect_held(1, lambda: d.window("Σίδηρος") is not None and d.in_front(d.window("Σίδηρος"), VALUE_GREEN),
+                          "minimizing the table took iron's window with it")
+            x, y, w, h = d.client_area(d.window("Σίδηρος"))
+            d.click_at(x + 4, y + h - 4)
+            d.expect(5, lambda: d.window("Σίδηρος").active, "a click on iron's window did not activate it")
+            d.keys("F6")
+            d.expect(5, lambda: d.screen().count(TABLE_GREEN, beside) > 0 and d.window(TABLE).active,
+                     "F6 did not bring the minimized table back")
+        else:
+            print(f"{desktop}: no minimizing here: {d.backend.no_minimize_reason}")
+            click_table(d, iron_area)
 
         # The table closed: the program goes on with iron's window, and ends when its OK closes it.
-        d.keys(*d.backend.close_keys)
-        d.expect(5, lambda: d.window(TABLE) is None, f"{'+'.join(d.backend.close_keys)} did not close the table")
+        if d.backend.close_keys:
+            d.keys(*d.backend.close_keys)
+        else:
+            d.backend.close_active()
+        d.expect(5, lambda: d.window(TABLE) is None, "the compositor's close did not close the table")
         d.expect_held(1, lambda: not d.program_ended() and d.window("Σίδηρος") is not None,
                       "closing the table ended the program or closed iron's window")
         d.expect(5, lambda: d.in_front(d.window("Σίδηρος"), VALUE_GREEN), "iron's window does not show")

@@ -138,9 +138,18 @@ def milliseconds():
 
 class WlrootsDesktop:
     name = "wlroots"
-    # sway has no minimizing, and closes nothing by a key of its own without a binding.
+    # sway has no minimizing, and takes no key binding from a virtual keyboard: the focused window is closed with the
+    # command its default configuration binds to Super+Shift+Q.
     minimize_keys = None
     close_keys = None
+    no_minimize_reason = "sway has no minimized state: a window is on a workspace or in the scratchpad"
+    # sway's own default, focus_on_window_activation urgent, answers an activation of an open window by marking it.
+    activation_marks_reason = ("sway answers an open window's activation by marking it urgent, not by giving it "
+                               "the keyboard (its default focus_on_window_activation urgent)")
+    # Where the detail window floats over the table, which sway tiles.
+    floats_above_reason = ("sway keeps a floating window above the tiled ones: a click on the table cannot bring it "
+                           "in front, and an element under the detail window cannot be clicked until the user moves "
+                           "that window")
 
     def __init__(self, processes, runtime_dir, helper_dir=""):
         self.processes = processes
@@ -232,6 +241,9 @@ class WlrootsDesktop:
     def program_command(self, argv):
         """The program runs as root like the test: it reaches sway by the socket's path, and root's session bus."""
         return list(argv)
+
+    def close_active(self):
+        self._swaymsg("kill")
 
     def _swaymsg(self, *args):
         reply = subprocess.run(["swaymsg", "--raw", *args], capture_output=True, text=True, timeout=10)

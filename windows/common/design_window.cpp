@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMainWindow>
+#include <QTimer>
 #include <QWindow>
 
 #include <chrono>
@@ -42,6 +43,26 @@ DesignWindow::DesignWindow(const WindowDesign &design) : m_focus(design.focus)
     resize(toPixels(design.clientArea).size());
     if (m_focus == FocusOnShow::StaysWhereTheUserWorks)
         setAttribute(Qt::WA_ShowWithoutActivating);
+    // A tiling compositor (sway) floats a window that maps at a fixed size, as it floats a dialog, where it would
+    // otherwise tile it beside the table. Once mapped the window keeps floating, and its size is the user's again.
+    if (onWayland()) {
+        setFixedSize(size());
+        create();
+        windowHandle()->installEventFilter(this);
+    }
+}
+
+bool DesignWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()) {
+        windowHandle()->removeEventFilter(this);
+        // After the first picture has gone out with the fixed size.
+        QTimer::singleShot(0, this, [this] {
+            setMinimumSize(0, 0);
+            setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        });
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void DesignWindow::bringToFront()

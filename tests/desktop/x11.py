@@ -1,0 +1,223 @@
+# SPDX-FileCopyrightText: 2026 The periodic-table developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# X11: Xvfb on a free display with openbox managing it, as tests/x11/session.sh sets it up. The pointer and keys go in
+# through xdotool (XTEST), the screen comes out through ImageMagick's import, and the windows, their titles, states
+# and places come from the window manager's root properties and the X server (xprop, xwininfo).
+import os
+import re
+import select
+import subprocess
+import time
+
+from common import Failure, Screen, wait_for
+
+WIDTH, HEIGHT = 1280, 1024
+START_SECONDS = 30
+TOOL_SECONDS = 20
+DEFAULT_RC = "/etc/xdg/openbox/rc.xml"
+# GNOME's keys for minimizing and closing the active window; openbox's own rc.xml has the second only.
+KEYBINDS = {"W-h": '<keybind key="W-h"><action name="Iconify"/></keybind>',
+            "A-F4": '<keybind key="A-F4"><action name="Close"/></keybind>'}
+# xprop prints titles as C strings; UTF-8 as it is under a UTF-8 locale.
+TOOL_ENV = {"LC_ALL": "C.UTF-8"}
+
+
+def _unquote(text):
+    """The string xprop printed between quotes: it escapes quotes, backslashes and unprintable bytes (octal)."""
+    out, at = bytearray(), 0
+    raw = text.encode()
+    while at < len(raw):
+        byte = raw[at]
+        if byte != 0x5C:
+            out.append(byte)
+            at += 1
+            continue
+        octal = re.match(rb"[0-7]{1,3}", raw[at + 1:at + 4])
+        if octal:
+            out.append(int(octal.group(), 8) & 0xFF)
+            at += 1 + len(octal.group())
+        else:
+            following = raw[at + 1:at + 2]
+            out += {b"n": b"\n", b"t": b"\t"}.get(following, following)
+            at += 2
+    return out.decode(errors="replace")
+
+
+class X11Desktop:
+    name = "x11"
+    qt_platform = "xcb"
+    minimize_keys = ("Super_L", "h")
+    close_keys = ("Alt_L", "F4")
+
+    def __init__(self, processes, runtime_dir, helper_dir=""):
+        self.processes = processes
+        self.runtime_dir = runtime_dir
+        self.helper_dir = helper_dir
+        self.xvfb = None
+        self.openbox = None
+        self.saved_display = None
+        self.display = None
+
+    # Starting and stopping.
+
+    def start(self):
+        self.saved_display = os.environ.get("DISPLAY")
+        self._start_xvfb()
+        os.environ["DISPLAY"] = self.display
+        self._start_openbox()
+
+    def _start_xvfb(self):
+        read, write = os.pipe()
+        try:
+            self.xvfb = self.processes.start(
+                "xvfb", ["Xvfb", "-displayfd", str(write), "-screen", "0", f"{WIDTH}x{HEIGHT}x24", "-nolisten", "tcp"],
+                env=os.environ.copy(), pass_fds=(write,))
+            os.close(write)
+            write = None
+            # Xvfb writes the display's number once it takes connections; it closes the pipe if it ends first.
+            number = b""
+            deadline = time.monotonic() + START_SECONDS
+            while not number.endswith(b"\n"):
+                left = deadline - time.monotonic()
+                if left <= 0 or not select.select([read], [], [], left)[0]:
+                    break
+                chunk = os.read(read, 64)
+                if not chunk:
+                    break
+                number += chunk
+        finally:
+            os.close(read)
+            if write is not None:
+                os.close(write)
+        if not number.strip().isdigit():
+            self._fail_start("Xvfb", self.xvfb, f"told no display within {START_SECONDS} s")
+        self.display = f":{number.strip().decode()}"
+
+    def _start_openbox(self):
+        config = os.path.join(self.runtime_dir, "openbox-rc.xml")
+        with open(DEFAULT_RC) as default:
+            rc = default.read()
+        added = "".join(bind for key, bind in KEYBINDS.items() if f'key="{key}"' not in rc)
+        if "</keyboard>" not in rc:
+            raise Failure(f"{DEFAULT_RC} has no <keyboard> section to add the keys to")
+        with open(config, "w") as out:
+            out.write(rc.replace("</keyboard>", added + "\n</keyboard>", 1))
+        self.openbox = self.processes.start("openbox", ["openbox", "--sm-disable", "--config-file", config],
+                                            env=os.environ.copy())
+        wait_for(START_SECONDS, lambda: self.openbox.poll() is not None or self._managed())
+        if self.openbox.poll() is not None or not self._managed():
+            self._fail_start("openbox", self.openbox, f"did not manage {self.display} within {START_SECONDS} s")
+
+    def _managed(self):
+        """Whether openbox manages the screen: the root names its check window, and that window names openbox."""
+        check = self._xprop("-root", "_NET_SUPPORTING_WM_CHECK")
+        found = re.search(r"window id # (0x[0-9a-f]+)", check)
+        if not found:
+            return False
+        return '"Openbox"' in self._xprop("-id", found.group(1), "_NET_WM_NAME")
+
+    def _fail_start(self, what, process, reason):
+        state = f"ended with status {process.returncode}" if process.poll() is not None else reason
+        raise Failure(f"{what} {state}; its last words:\n{self.processes.log_tail(process, 10)}")
+
+    def stop(self):
+        """Xvfb and openbox are in the test's processes, which end them; only the display name is given back."""
+        if self.display is not None:
+            if self.saved_display is None:
+                os.environ.pop("DISPLAY", None)
+            else:
+                os.environ["DISPLAY"] = self.saved_display
+            self.display = None
+
+    def program_command(self, argv):
+        """The program ends with the test too, also when the test is killed: it has no X server left otherwise."""
+        return ["setpriv", "--pdeathsig", "TERM", "--", *argv]
+
+    # Tools.
+
+    def _run(self, *argv, binary=False):
+        if self.xvfb is None or self.xvfb.poll() is not None:
+            raise Failure(f"the X server is not running (for {argv[0]})")
+        try:
+            done = subprocess.run(argv, capture_output=True, timeout=TOOL_SECONDS, env=dict(os.environ, **TOOL_ENV))
+        except subprocess.TimeoutExpired:
+            raise Failure(f"{' '.join(argv)} did not finish within {TOOL_SECONDS} s")
+        return done if binary else subprocess.CompletedProcess(
+            done.args, done.returncode, done.stdout.decode(errors="replace"), done.stderr.decode(errors="replace"))
+
+    def _xdotool(self, *args):
+        done = self._run("xdotool", *args)
+        if done.returncode != 0 or done.stderr.strip():
+            raise Failure(f"xdotool {' '.join(args)}: {(done.stderr or done.stdout).strip()}")
+
+    def _xprop(self, *args):
+        """xprop's answer, or "" where the window is gone (it may go between two looks)."""
+        done = self._run("xprop", "-notype", *args)
+        return done.stdout if done.returncode == 0 else ""
+
+    # Input.
+
+    def move(self, x, y):
+        self._xdotool("mousemove", str(int(x)), str(int(y)))
+
+    def click(self, x, y):
+        self._xdotool("mousemove", str(int(x)), str(int(y)), "click", "1")
+
+    def keys(self, *names):
+        chord = [arg for name in names for arg in ("keydown", name)]
+        chord += [arg for name in reversed(names) for arg in ("keyup", name)]
+        self._xdotool(*chord)
+
+    # What shows.
+
+    def screen(self):
+        shot = self._run("import", "-silent", "-window", "root", "-depth", "8", "rgb:-", binary=True)
+        if shot.returncode != 0:
+            raise Failure(f"import took no picture of the screen: {shot.stderr.decode(errors='replace').strip()}")
+        if len(shot.stdout) != 3 * WIDTH * HEIGHT:
+            raise Failure(f"import's picture has {len(shot.stdout)} bytes, not {WIDTH}x{HEIGHT} RGB")
+        return Screen(WIDTH, HEIGHT, shot.stdout)
+
+    # Windows.
+
+    def _stacking(self):
+        """The ids of the windows openbox manages, bottom to top."""
+        listed = self._xprop("-root", "_NET_CLIENT_LIST_STACKING")
+        return re.findall(r"0x[0-9a-f]+", listed)
+
+    def _describe(self, window_id):
+        """Title and states of a managed window, or None where it went."""
+        text = self._xprop("-id", window_id, "_NET_WM_NAME", "WM_NAME", "_NET_WM_STATE")
+        if not text:
+            return None
+        names = dict(re.findall(r'^(_NET_WM_NAME|WM_NAME) = "(.*)"$', text, re.M))
+        title = _unquote(names.get("_NET_WM_NAME", names.get("WM_NAME", "")))
+        state = re.search(r"^_NET_WM_STATE = (.*)$", text, re.M)
+        return {"id": window_id, "title": title, "hidden": bool(state and "_NET_WM_STATE_HIDDEN" in state.group(1))}
+
+    def _windows(self):
+        return [w for w in map(self._describe, self._stacking()) if w is not None]
+
+    def stack(self):
+        return [w["title"] for w in self._windows()]
+
+    def client_area(self, window):
+        """(x, y) of the client area of the program's window with this title, the topmost that shows, or None where
+        it is minimized or unmapped."""
+        listed = self._windows()
+        matching = [w for w in listed if w["title"] == window.title]
+        if not matching:
+            collapsed = " ".join(window.title.split())
+            matching = [w for w in listed if " ".join(w["title"].split()) == collapsed]
+        for candidate in reversed(matching):
+            if candidate["hidden"]:
+                continue
+            info = self._run("xwininfo", "-id", candidate["id"])
+            if info.returncode != 0 or "Map State: IsViewable" not in info.stdout:
+                continue
+            x = re.search(r"Absolute upper-left X: *(-?\d+)", info.stdout)
+            y = re.search(r"Absolute upper-left Y: *(-?\d+)", info.stdout)
+            return int(x.group(1)), int(y.group(1))
+        return None
