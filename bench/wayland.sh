@@ -20,6 +20,10 @@ source "$(dirname "${BASH_SOURCE[0]}")/../tests/wayland/session.sh"
 # The session bus, and mutter on a virtual monitor of the X11 half's size; the accessibility bus answers, as on a
 # desktop. No screen cast and no remote control: nothing here looks at the screen or clicks.
 unset DISPLAY WAYLAND_DISPLAY
+# Whether mutter serves its display, or has ended.
+mutter_settled() {
+    ! kill -0 "$1" 2>/dev/null || [ -S "$wayland_dir/$WAYLAND_DISPLAY" ]
+}
 start_session_bus
 WAYLAND_DISPLAY=periodic-bench
 start_daemon mutter mutter --headless --wayland --no-x11 --virtual-monitor 1280x1024 --wayland-display "$WAYLAND_DISPLAY"

@@ -9,6 +9,7 @@
 #   gnome    mutter headless: remote-desktop input and a screen cast; the window found by the frame Qt draws for it
 #   kde      KWin headless: fake input, a script that reads the stacking order with each window's client geometry,
 #            and KWin's screenshot interface
+#   x11      Xvfb with openbox: xdotool, the window manager's client list, ImageMagick's import for the screen
 #   wlroots  sway headless: its seat commands and a virtual keyboard, its tree for the windows, grim for the screen
 import os
 import shutil
@@ -33,6 +34,9 @@ def make_backend(name, processes, runtime_dir, helper_dir):
     if name == "kde":
         from kde import KdeDesktop
         return KdeDesktop(processes, runtime_dir, helper_dir)
+    if name == "x11":
+        from x11 import X11Desktop
+        return X11Desktop(processes, runtime_dir, helper_dir)
     if name == "wlroots":
         from wlroots import WlrootsDesktop
         return WlrootsDesktop(processes, runtime_dir, helper_dir)
@@ -168,9 +172,9 @@ class Driver:
                 continue
             if not accessible.getState().contains(pyatspi.STATE_SHOWING):
                 continue
-            extents = accessible.queryComponent().getExtents(pyatspi.WINDOW_COORDS)
+            width, height = accessible.queryComponent().getSize()
             active = accessible.getState().contains(pyatspi.STATE_ACTIVE)
-            return Window(accessible.name, extents.width, extents.height, active, accessible)
+            return Window(accessible.name, width, height, active, accessible)
         return None
 
     def active_title(self):
@@ -191,8 +195,8 @@ class Driver:
                     return False
                 if not a.getState().contains(pyatspi.STATE_SHOWING):
                     return False
-                e = a.queryComponent().getExtents(pyatspi.WINDOW_COORDS)
-                return e.width > 0 and e.height > 0
+                width, height = a.queryComponent().getSize()
+                return width > 0 and height > 0
             return match
 
         for name in names:
@@ -224,8 +228,12 @@ class Driver:
         area = self.client_area(window)
         if area is None:
             raise Failure(f"the window '{window.title}' does not show on the screen")
-        e = accessible.queryComponent().getExtents(pyatspi.WINDOW_COORDS)
-        return area[0] + e.x, area[1] + e.y, e.width, e.height
+        # Qt 6.4 on X11 answers a request for extents in window coordinates with a size grown by the window's place
+        # on the screen; the place and the size asked apart are right everywhere.
+        component = accessible.queryComponent()
+        x, y = component.getPosition(pyatspi.WINDOW_COORDS)
+        width, height = component.getSize()
+        return area[0] + x, area[1] + y, width, height
 
     def screen(self):
         return self.backend.screen()

@@ -136,7 +136,7 @@ class GnomeDesktop:
     def client_area(self, window):
         """Where the client area of `window` (its title and size from the accessibility tree) stands on the screen,
         or None where its frame does not show whole: Qt frames it with a title bar whose rows are runs of the frame's
-        grey exactly 3 + w + 3 wide, over borders 3 wide down both sides."""
+        grey 3 + w + 3 wide, over borders 3 wide down both sides."""
         screen = self.screen()
         w, h = window.width, window.height
         outer = w + 6
@@ -152,14 +152,18 @@ class GnomeDesktop:
 
         for y in range(3, screen.height - h):
             row = grey[y * screen.width:(y + 1) * screen.width]
-            at = row.find(b"\x01" * outer)
-            while at >= 0:
-                bounded = (at == 0 or row[at - 1] == 0) and (at + outer == screen.width or row[at + outer] == 0)
-                # The last row of the title bar: the client area starts below it.
-                if bounded and not is_grey(at + 3, y + 1, w) and is_grey(at, y - 3, outer):
-                    if all(is_grey(at, y + 1 + k, 3) and is_grey(at + 3 + w, y + 1 + k, 3) for k in range(h)):
+            # Every place where the frame's width fits in a run of grey: the title bar may run on into grey beside it
+            # (another window's title bar, for one at the top of the screen).
+            start = row.find(1)
+            while start >= 0:
+                end = row.find(0, start)
+                end = screen.width if end < 0 else end
+                for at in range(start, end - outer + 1):
+                    # The last row of the title bar: the client area starts below it.
+                    if not is_grey(at + 3, y + 1, w) and is_grey(at, y - 3, outer) and all(
+                            is_grey(at, y + 1 + k, 3) and is_grey(at + 3 + w, y + 1 + k, 3) for k in range(h)):
                         return at + 3, y + 1
-                at = row.find(b"\x01" * outer, at + 1)
+                start = row.find(1, end)
         return None
 
     def stack(self):

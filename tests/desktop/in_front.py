@@ -117,18 +117,20 @@ def main():
             # An element the detail window covered: its values show in front.
             target = covered[len(covered) // 2][0]
         shown = element_name(target)
-        open_element(d, target)
+        shown_area = d.client_area(open_element(d, target))
         keyboard_back_in_table(d, shown)
 
         # The detail window minimized with the compositor's own key comes back when its element is clicked again.
         minimize = getattr(d.backend, "minimize_keys", None)
         if minimize:
+            # The element's own button may be under its window: the table comes in front first.
+            click_table(d, shown_area)
             open_element(d, target)
             x, y, w, h = d.client_area(d.window(shown))
             d.click_at(x + 4, y + h - 4)
             d.expect(5, lambda: d.window(shown).active, "a click on the detail window did not activate it")
             d.keys(*minimize)
-            d.expect(5, lambda: not d.in_front(d.window(shown), VALUE_GREEN),
+            d.expect(5, lambda: d.window(shown) is None or not d.in_front(d.window(shown), VALUE_GREEN),
                      f"{'+'.join(minimize)} did not minimize the detail window")
             d.click_control(TABLE, target)
             d.expect(5, lambda: d.window(shown) is not None and d.in_front(d.window(shown), VALUE_GREEN),

@@ -71,13 +71,12 @@ class X11Desktop:
     def _start_xvfb(self):
         read, write = os.pipe()
         try:
-            self.xvfb = self.processes.start(
-                "xvfb", ["Xvfb", "-displayfd", str(write), "-screen", "0", f"{WIDTH}x{HEIGHT}x24", "-nolisten", "tcp"],
-                env=os.environ.copy(), pass_fds=(write,))
+            self.xvfb = self._start("xvfb", ["Xvfb", "-displayfd", str(write), "-screen", "0", f"{WIDTH}x{HEIGHT}x24",
+                                             "-nolisten", "tcp"], pass_fds=(write,))
             os.close(write)
             write = None
             # Xvfb writes the display's number once it takes connections; it closes the pipe if it ends first.
-            number = b""
+            number, closed = b"", False
             deadline = time.monotonic() + START_SECONDS
             while not number.endswith(b"\n"):
                 left = deadline - time.monotonic()
@@ -85,6 +84,7 @@ class X11Desktop:
                     break
                 chunk = os.read(read, 64)
                 if not chunk:
+                    closed = True
                     break
                 number += chunk
         finally:
@@ -92,7 +92,14 @@ class X11Desktop:
             if write is not None:
                 os.close(write)
         if not number.strip().isdigit():
-            self._fail_start("Xvfb", self.xvfb, f"told no display within {START_SECONDS} s")
+            reason = f"told no display within {START_SECONDS} s (it wrote {number!r})"
+            if closed:
+                # Xvfb is ending: its status tells more than the pipe.
+                try:
+                    self.xvfb.wait(10)
+                except subprocess.TimeoutExpired:
+                    reason = f"closed its display pipe after writing {number!r}"
+            self._fail_start("Xvfb", self.xvfb, reason)
         self.display = f":{number.strip().decode()}"
 
     def _start_openbox(self):
@@ -104,11 +111,16 @@ class X11Desktop:
             raise Failure(f"{DEFAULT_RC} has no <keyboard> section to add the keys to")
         with open(config, "w") as out:
             out.write(rc.replace("</keyboard>", added + "\n</keyboard>", 1))
-        self.openbox = self.processes.start("openbox", ["openbox", "--sm-disable", "--config-file", config],
-                                            env=os.environ.copy())
+        self.openbox = self._start("openbox", ["openbox", "--sm-disable", "--config-file", config])
         wait_for(START_SECONDS, lambda: self.openbox.poll() is not None or self._managed())
         if self.openbox.poll() is not None or not self._managed():
             self._fail_start("openbox", self.openbox, f"did not manage {self.display} within {START_SECONDS} s")
+
+    def _start(self, name, argv, pass_fds=()):
+        try:
+            return self.processes.start(name, argv, env=os.environ.copy(), pass_fds=pass_fds)
+        except OSError as error:
+            raise Failure(f"cannot run {argv[0]}: {error}")
 
     def _managed(self):
         """Whether openbox manages the screen: the root names its check window, and that window names openbox."""
@@ -132,7 +144,7 @@ class X11Desktop:
             self.display = None
 
     def program_command(self, argv):
-        """The program ends with the test too, also when the test is killed: it has no X server left otherwise."""
+        """The driver starts the program itself: like the test's other processes, it ends when the test is killed."""
         return ["setpriv", "--pdeathsig", "TERM", "--", *argv]
 
     # Tools.
