@@ -13,9 +13,11 @@
 #   wlroots  sway headless: its seat commands and a virtual keyboard, its tree for the windows, grim for the screen
 import os
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
+import traceback
 from dataclasses import dataclass
 
 from common import Failure, Processes, holds_for, start_session_bus, wait_for
@@ -41,6 +43,13 @@ def make_backend(name, processes, runtime_dir, helper_dir):
         from wlroots import WlrootsDesktop
         return WlrootsDesktop(processes, runtime_dir, helper_dir)
     raise Failure(f"no desktop '{name}'")
+
+
+def where_in_test(failure):
+    """The test's own lines the failure came through, outermost first."""
+    frames = [f for f in traceback.extract_tb(failure.__traceback__) if os.path.dirname(f.filename) == HERE
+              and os.path.basename(f.filename) not in ("driver.py", "common.py")]
+    return " › ".join(f"{os.path.basename(f.filename)}:{f.lineno}" for f in frames[1:]) or "?"
 
 
 @dataclass
@@ -177,6 +186,12 @@ class Driver:
             return Window(accessible.name, width, height, active, accessible)
         return None
 
+    def windows_titled(self, title):
+        """How many of the program's windows whose title holds `title` show."""
+        return sum(1 for accessible in self.application() or []
+                   if accessible is not None and title in accessible.name
+                   and accessible.getState().contains(pyatspi.STATE_SHOWING))
+
     def active_title(self):
         app = self.application()
         for accessible in app or []:
@@ -258,6 +273,52 @@ class Driver:
 
     def keys(self, *names):
         self.backend.keys(*names)
+
+    def close_active(self):
+        """The compositor's own way to close the active window: its key, or its command where it takes no key."""
+        if self.backend.close_keys:
+            self.keys(*self.backend.close_keys)
+        else:
+            self.backend.close_active()
+
+    def maximize(self, window):
+        """As a user maximizes the active window: the desktop's key for it, or a double click on the title bar."""
+        if getattr(self.backend, "maximize_keys", None):
+            self.keys(*self.backend.maximize_keys)
+            return
+        x, y, w, h = self.client_area(window)
+        self.backend.click(x + w // 3, y - 10)
+        self.backend.click(x + w // 3, y - 10)
+
+    def hold(self):
+        """Stops the program, so that what the user does next waits for it, all at once."""
+        self.app.send_signal(signal.SIGSTOP)
+
+    def release(self):
+        self.app.send_signal(signal.SIGCONT)
+
+    def drag_window(self, window, dx, dy):
+        """Takes the window by its title bar, just above its client area, and moves it by (dx, dy) as a hand does: in
+        small steps, past the distance at which the desktop starts a move, going on only once the window follows."""
+        x, y, w, h = self.client_area(window)
+        start = (x + w // 3, y - 10)
+
+        def glide(to_x, to_y, steps):
+            for step in range(1, steps + 1):
+                self.backend.move(start[0] + to_x * step // steps, start[1] + to_y * step // steps)
+
+        def moved_to(to_x, to_y):
+            return lambda: (self.client_area(self.window(window.title)) or (x, y))[:2] == (x + to_x, y + to_y)
+
+        self.backend.press(*start)
+        try:
+            glide(20, 20, 4)
+            self.expect(5, moved_to(20, 20), f"the window '{window.title}' did not follow the pointer by its title bar")
+            glide(dx, dy, 10)
+            self.expect(5, moved_to(dx, dy), f"the window '{window.title}' did not follow the pointer to "
+                                             f"({x + dx}, {y + dy})")
+        finally:
+            self.backend.release()
 
     def choose_menu_item(self, title, item):
         """Opens the table's menu with a click on its title, then clicks the item once it shows: the pointer goes

@@ -38,6 +38,7 @@ class GnomeDesktop:
     # GNOME's own keys: Super+H hides the active window, Alt+F4 closes it.
     minimize_keys = ("Super_L", "h")
     close_keys = ("Alt_L", "F4")
+    maximize_keys = ("Super_L", "Up")
 
     def __init__(self, processes, runtime_dir):
         self.processes = processes
@@ -113,6 +114,13 @@ class GnomeDesktop:
     def click(self, x, y):
         self.move(x, y)
         self._input("NotifyPointerButton", "(ib)", BUTTON_LEFT, True)
+        self._input("NotifyPointerButton", "(ib)", BUTTON_LEFT, False)
+
+    def press(self, x, y):
+        self.move(x, y)
+        self._input("NotifyPointerButton", "(ib)", BUTTON_LEFT, True)
+
+    def release(self):
         self._input("NotifyPointerButton", "(ib)", BUTTON_LEFT, False)
 
     def keys(self, *names):

@@ -14,7 +14,7 @@
 import sys
 from collections import Counter
 
-from driver import TABLE_GREEN, VALUE_GREEN, Driver, Failure
+from driver import TABLE_GREEN, VALUE_GREEN, Driver, Failure, where_in_test
 
 TABLE = "ΠΕΡΙΟΔΙΚΟΣ"
 INFORMATION = "Πληροφορίες για το πρόγραμμα"
@@ -68,7 +68,12 @@ def click_table(d, covered_area):
 def keyboard_back_in_table(d, shown):
     """After an element opened: the keyboard is in the table, or F6 takes it there, on the element shown; then an
     arrow moves on from it."""
-    if not d.window(TABLE).active:
+    marks = getattr(d.backend, "activation_marks_reason", None)
+    if not d.window(TABLE).active and marks:
+        # F6 asks the compositor to activate the table, which this one answers by marking it: the user clicks it.
+        print(f"{d.backend_name}: a newly mapped window takes the keyboard, and {marks}; a click takes it back")
+        click_table(d, d.client_area(d.window(shown)))
+    elif not d.window(TABLE).active:
         print(f"{d.backend_name}: the window brought in front took the keyboard; F6 takes it back")
         d.keys("F6")
         d.expect(5, lambda: d.window(TABLE).active, "F6 did not take the keyboard back to the table")
@@ -176,4 +181,5 @@ if __name__ == "__main__":
     except Failure as failure:
         if not failure.reported:
             print(f"FAIL: {failure}", file=sys.stderr)
+        print(f"at {where_in_test(failure)}", file=sys.stderr)
         sys.exit(1)

@@ -88,6 +88,7 @@ class KdeDesktop:
     # KWin's default shortcuts for Minimize Window and Close Window.
     minimize_keys = ("Super_L", "Next")
     close_keys = ("Alt_L", "F4")
+    maximize_keys = ("Super_L", "Prior")
 
     def __init__(self, processes, runtime_dir, helper_dir):
         self.runtime_dir = runtime_dir
@@ -311,6 +312,13 @@ class KdeDesktop:
     def click(self, x, y):
         self.move(x, y)
         self._send("button 1")
+        self._send("button 0")
+
+    def press(self, x, y):
+        self.move(x, y)
+        self._send("button 1")
+
+    def release(self):
         self._send("button 0")
 
     def keys(self, *names):

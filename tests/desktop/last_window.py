@@ -10,7 +10,7 @@
 #   last_window.py DESKTOP PROGRAM [HELPER_DIR]
 import sys
 
-from driver import TABLE_GREEN, VALUE_GREEN, Driver, Failure
+from driver import TABLE_GREEN, VALUE_GREEN, Driver, Failure, where_in_test
 from in_front import TABLE, click_table, open_element
 
 
@@ -54,6 +54,14 @@ def main():
         d.expect_held(1, lambda: not d.program_ended() and d.window("Σίδηρος") is not None,
                       "closing the table ended the program or closed iron's window")
         d.expect(5, lambda: d.in_front(d.window("Σίδηρος"), VALUE_GREEN), "iron's window does not show")
+        if d.window("Σίδηρος").title != iron.title:
+            raise Failure(f"iron's window changed its title to '{d.window('Σίδηρος').title}'")
+        # Still usable: the user moves it by its title bar.
+        before = d.client_area(d.window("Σίδηρος"))
+        d.drag_window(d.window("Σίδηρος"), 80, 60)
+        d.expect(5, lambda: (d.client_area(d.window("Σίδηρος")) or before)[:2] == (before[0] + 80, before[1] + 60),
+                 f"iron's window did not move by its title bar from {before[:2]}: "
+                 f"{d.client_area(d.window('Σίδηρος'))}")
         d.click_control("Σίδηρος", "OK")
         d.expect(10, d.program_ended, "closing the last window did not end the program")
         if d.app.returncode != 0:
@@ -69,4 +77,5 @@ if __name__ == "__main__":
     except Failure as failure:
         if not failure.reported:
             print(f"FAIL: {failure}", file=sys.stderr)
+        print(f"at {where_in_test(failure)}", file=sys.stderr)
         sys.exit(1)

@@ -272,6 +272,20 @@ class WlrootsDesktop:
             w.send(self.pointer, 4)
         w.roundtrip()
 
+    def press(self, x, y):
+        self._button(x, y, 1)
+
+    def release(self):
+        self._button(None, None, 0)
+
+    def _button(self, x, y, state):
+        if x is not None:
+            self.move(x, y)
+        w = self._input()
+        w.send(self.pointer, 2, milliseconds(), BUTTON_LEFT, state)
+        w.send(self.pointer, 4)
+        w.roundtrip()
+
     def keys(self, *names):
         unknown = [name for name in names if name not in KEYS]
         if unknown:

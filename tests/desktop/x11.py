@@ -50,6 +50,8 @@ class X11Desktop:
     qt_platform = "xcb"
     minimize_keys = ("Super_L", "h")
     close_keys = ("Alt_L", "F4")
+    # openbox raises a window without activating it, where the program asks so.
+    keeps_keyboard_in_table = True
 
     def __init__(self, processes, runtime_dir, helper_dir=""):
         self.processes = processes
@@ -111,8 +113,13 @@ class X11Desktop:
             raise Failure(f"{DEFAULT_RC} has no <keyboard> section to add the keys to")
         with open(config, "w") as out:
             out.write(rc.replace("</keyboard>", added + "\n</keyboard>", 1))
-        self.openbox = self._start("openbox", ["openbox", "--sm-disable", "--config-file", config])
-        wait_for(START_SECONDS, lambda: self.openbox.poll() is not None or self._managed())
+        # On a loaded machine openbox can lose the race for the new display and end at once: it is started again,
+        # up to three times in all. This is the desktop coming up, not a check of the program.
+        for _ in range(3):
+            self.openbox = self._start("openbox", ["openbox", "--sm-disable", "--config-file", config])
+            wait_for(START_SECONDS, lambda: self.openbox.poll() is not None or self._managed())
+            if self.openbox.poll() is None:
+                break
         if self.openbox.poll() is not None or not self._managed():
             self._fail_start("openbox", self.openbox, f"did not manage {self.display} within {START_SECONDS} s")
 
@@ -177,6 +184,12 @@ class X11Desktop:
     def click(self, x, y):
         self._xdotool("mousemove", str(int(x)), str(int(y)), "click", "1")
 
+    def press(self, x, y):
+        self._xdotool("mousemove", str(x), str(y), "mousedown", "1")
+
+    def release(self):
+        self._xdotool("mouseup", "1")
+
     def keys(self, *names):
         chord = [arg for name in names for arg in ("keydown", name)]
         chord += [arg for name in reversed(names) for arg in ("keyup", name)]
@@ -233,3 +246,12 @@ class X11Desktop:
             y = re.search(r"Absolute upper-left Y: *(-?\d+)", info.stdout)
             return int(x.group(1)), int(y.group(1))
         return None
+
+    def frame_top_left(self, window):
+        """Where the frame openbox gives the window stands: its client area less the frame's left and top extents.
+        The program places a detail window that opens afresh at the screen's top-left, which only X11 lets it do."""
+        x, y = self.client_area(window)
+        listed = [w for w in self._windows() if w["title"] == window.title and not w["hidden"]]
+        extents = self._xprop("-id", listed[-1]["id"], "_NET_FRAME_EXTENTS")
+        left, _, top, _ = map(int, re.findall(r"-?\d+", extents.split("=", 1)[1]))
+        return x - left, y - top

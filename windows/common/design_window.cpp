@@ -45,7 +45,9 @@ DesignWindow::DesignWindow(const WindowDesign &design) : m_focus(design.focus)
         setAttribute(Qt::WA_ShowWithoutActivating);
     // A tiling compositor (sway) floats a window that maps at a fixed size, as it floats a dialog, where it would
     // otherwise tile it beside the table. Once mapped the window keeps floating, and its size is the user's again.
-    if (onWayland()) {
+    // Only where the compositor draws the frame: where Qt draws it (mutter, which does not tile), Qt 6.4 gives the
+    // client area's size as the whole window's, and the compositor squeezes the window into it.
+    if (onWayland() && compositorDrawsFrames()) {
         setFixedSize(size());
         create();
         windowHandle()->installEventFilter(this);

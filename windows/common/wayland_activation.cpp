@@ -14,6 +14,7 @@
 
 #include <QGuiApplication>
 #include <QPointer>
+#include <QTimer>
 #include <QWindow>
 #include <qpa/qplatformnativeinterface.h>
 
@@ -21,6 +22,7 @@
 
 #include <cstring>
 #include <memory>
+#include <string>
 #include <unistd.h>
 #include <vector>
 
@@ -68,6 +70,43 @@ void letGo(wl_keyboard *keyboard)
 
 class Activation;
 
+// Marks each window once it has first been exposed: the compositor has shown it, and may since have minimized it,
+// which Qt reports as not exposed as well.
+constexpr char ShownProperty[] = "shownByCompositor";
+
+class ShownWindows : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Expose)
+            if (auto *window = qobject_cast<QWindow *>(watched); window && window->isExposed())
+                window->setProperty(ShownProperty, true);
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// A window the compositor has not shown yet is not one it can activate: it is activated once it has shown its first
+// picture, which goes out when it is first exposed.
+class ActivateOnceShown : public QObject {
+public:
+    ActivateOnceShown(QWindow *window, Activation *activation, const char *token)
+        : QObject(window), m_window(window), m_activation(activation), m_token(token)
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QWindow *m_window;
+    Activation *m_activation;
+    std::string m_token;
+};
+
 // One request on its way: the window it is for, until the compositor answers with the token.
 struct PendingToken {
     Activation *owner;
@@ -82,6 +121,8 @@ public:
     ~Activation();
 
     void activate(QWindow *window);
+    // Activates the shown window with a token the compositor made.
+    void activateWith(const char *token, QWindow *window) const;
 
 private:
     explicit Activation(wl_display *display) : m_display(display) {}
@@ -159,9 +200,14 @@ std::unique_ptr<Activation> Activation::bind(wl_display *display)
     return activation;
 }
 
+// Whether the compositor offers to draw the windows' frames (xdg-decoration), as Qt then lets it.
+bool framesByCompositor = false;
+
 void Activation::global(void *data, wl_registry *registry, uint32_t name, const char *interface, uint32_t version)
 {
     auto *self = static_cast<Activation *>(data);
+    if (std::strcmp(interface, "zxdg_decoration_manager_v1") == 0)
+        framesByCompositor = true;
     if (!self->m_activation && std::strcmp(interface, xdg_activation_v1_interface.name) == 0) {
         self->m_activation =
             static_cast<xdg_activation_v1 *>(wl_registry_bind(registry, name, &xdg_activation_v1_interface, 1));
@@ -261,10 +307,33 @@ void Activation::done(void *data, xdg_activation_token_v1 *token, const char *te
 {
     auto *pending = static_cast<PendingToken *>(data);
     // The window may have closed while the compositor made the token.
-    if (wl_surface *surface = pending->window && pending->window->isVisible() ? surfaceOf(pending->window) : nullptr)
-        xdg_activation_v1_activate(pending->owner->m_activation, text, surface);
+    if (QWindow *window = pending->window; window && window->isVisible()) {
+        if (window->property(ShownProperty).toBool())
+            pending->owner->activateWith(text, window);
+        else
+            new ActivateOnceShown(window, pending->owner, text);
+    }
     xdg_activation_token_v1_destroy(token);
     std::erase_if(pending->owner->m_pending, [pending](const auto &held) { return held.get() == pending; });
+}
+
+void Activation::activateWith(const char *token, QWindow *window) const
+{
+    if (wl_surface *surface = surfaceOf(window))
+        xdg_activation_v1_activate(m_activation, token, surface);
+}
+
+bool ActivateOnceShown::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_window && event->type() == QEvent::Expose && m_window->isExposed()) {
+        m_window->removeEventFilter(this);
+        // After the first picture, which the window paints on this very event.
+        QTimer::singleShot(0, this, [this] {
+            m_activation->activateWith(m_token.c_str(), m_window);
+            deleteLater();
+        });
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 Activation::~Activation()
@@ -298,6 +367,13 @@ void watchPressesForActivation()
     auto *display = static_cast<wl_display *>(nativeInterface()->nativeResourceForIntegration("wl_display"));
     if (display)
         activation() = Activation::bind(display);
+    if (activation())
+        QCoreApplication::instance()->installEventFilter(new ShownWindows(QCoreApplication::instance()));
+}
+
+bool compositorDrawsFrames()
+{
+    return framesByCompositor;
 }
 
 bool activateOnWayland(QWindow *window)

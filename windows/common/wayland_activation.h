@@ -18,5 +18,8 @@ void watchPressesForActivation();
 // compositor offers no activation (or off Wayland).
 bool activateOnWayland(QWindow *window);
 
+// Whether the compositor draws the windows' frames, as it offers to (known once the watching has started).
+bool compositorDrawsFrames();
+
 // Lets go of what the watching holds on the compositor's connection, before the application object closes it.
 void releaseActivation();
