@@ -10,9 +10,8 @@
 # click queued right after OK or a close box, before the program has had time to discard the closed window, still
 # opens a window that shows, one of its kind.
 #   detail_window.py DESKTOP PROGRAM [HELPER_DIR]
-import sys
 
-from driver import VALUE_GREEN, Driver, Failure, where_in_test
+from driver import VALUE_GREEN, Failure, run_test
 from in_front import INFORMATION, TABLE, TEXT_BLACK, click_table, element_name, keyboard_back_in_table, open_element
 
 DESIGN_SIZE = (608, 386)
@@ -62,141 +61,128 @@ def move_off_the_grid(d, title):
     d.expect(5, lambda: place(d, title) == (660, 560), f"the window '{title}' did not move to (660, 560)")
 
 
-def main():
-    desktop, program = sys.argv[1], sys.argv[2]
-    with Driver(desktop, program, sys.argv[3] if len(sys.argv) > 3 else "") as d:
-        d.start_program()
-        # Placed by the program where the window manager lets it: the screen's top-left.
-        chromium = open_element(d, "Χρώμιο, 24, ")
-        if (chromium.width, chromium.height) != DESIGN_SIZE:
-            raise Failure(f"the detail window's client area is {chromium.width}x{chromium.height}")
-        first_place = place(d, "Χρώμιο")
-        at_top_left = getattr(d.backend, "frame_top_left", None)
-        if at_top_left and at_top_left(chromium) != (0, 0):
-            raise Failure(f"the detail window's frame is at {at_top_left(chromium)}, not the top-left")
+def main(d, desktop):
+    d.start_program()
+    # Placed by the program where the window manager lets it: the screen's top-left.
+    chromium = open_element(d, "Χρώμιο, 24, ")
+    if (chromium.width, chromium.height) != DESIGN_SIZE:
+        raise Failure(f"the detail window's client area is {chromium.width}x{chromium.height}")
+    first_place = place(d, "Χρώμιο")
+    at_top_left = getattr(d.backend, "frame_top_left", None)
+    if at_top_left and at_top_left(chromium) != (0, 0):
+        raise Failure(f"the detail window's frame is at {at_top_left(chromium)}, not the top-left")
 
-        if getattr(d.backend, "keeps_keyboard_in_table", False):
-            d.expect_held(1, lambda: d.window(TABLE).active, "the detail window took the keyboard from the table")
+    if getattr(d.backend, "keeps_keyboard_in_table", False):
+        d.expect_held(1, lambda: d.window(TABLE).active, "the detail window took the keyboard from the table")
 
-        # Moved by the user by its title bar, which gives it the keyboard, the window shows the next element where
-        # it stands.
-        d.drag_window(d.window("Χρώμιο"), 120, 150)
-        moved = (first_place[0] + 120, first_place[1] + 150)
-        d.expect(5, lambda: place(d, "Χρώμιο") == moved, f"the detail window did not move to {moved}")
+    # Moved by the user by its title bar, which gives it the keyboard, the window shows the next element where
+    # it stands.
+    d.drag_window(d.window("Χρώμιο"), 120, 150)
+    moved = (first_place[0] + 120, first_place[1] + 150)
+    d.expect(5, lambda: place(d, "Χρώμιο") == moved, f"the detail window did not move to {moved}")
+    click_table(d, (*moved, *DESIGN_SIZE))
+    open_element(d, "Υδρογόνο, 1, ")
+    if place(d, "Υδρογόνο") != moved:
+        raise Failure(f"the detail window moved from {moved} to {place(d, 'Υδρογόνο')}")
+    keyboard_after_opening(d, "Υδρογόνο")
+
+    # A keyboard user: Tab and Space open element after element.
+    for _ in range(2):
+        last = open_by_keyboard(d)
+        if place(d, last) != moved:
+            raise Failure(f"the detail window moved from {moved} to {place(d, last)}")
+        keyboard_after_opening(d, last)
+
+    minimize = d.backend.minimize_keys
+    if minimize:
+        # Minimized, it comes back for the next element where the user left it.
+        into_detail_window(d, last)
+        d.keys(*minimize)
+        d.expect(5, lambda: not shows(d, last), "the detail window did not minimize")
+        click_table(d, (*moved, *DESIGN_SIZE))
+        open_element(d, "Άνθρακας, 6, ")
+        if place(d, "Άνθρακας") != moved:
+            raise Failure(f"the restored detail window moved to {place(d, 'Άνθρακας')}")
+        keyboard_after_opening(d, "Άνθρακας")
+
+        # Maximized, then minimized: it comes back maximized.
+        into_detail_window(d, "Άνθρακας")
+        d.maximize(d.window("Άνθρακας"))
+        screen = d.screen()
+        d.expect(5, lambda: d.window("Άνθρακας") and d.window("Άνθρακας").width > screen.width - 20,
+                 "the detail window did not maximize")
+        d.keys(*minimize)
+        d.expect(5, lambda: not shows(d, "Άνθρακας"), "the maximized detail window did not minimize")
         click_table(d, (*moved, *DESIGN_SIZE))
         open_element(d, "Υδρογόνο, 1, ")
-        if place(d, "Υδρογόνο") != moved:
-            raise Failure(f"the detail window moved from {moved} to {place(d, 'Υδρογόνο')}")
-        keyboard_after_opening(d, "Υδρογόνο")
-
-        # A keyboard user: Tab and Space open element after element.
-        for _ in range(2):
-            last = open_by_keyboard(d)
-            if place(d, last) != moved:
-                raise Failure(f"the detail window moved from {moved} to {place(d, last)}")
-            keyboard_after_opening(d, last)
-
-        minimize = d.backend.minimize_keys
-        if minimize:
-            # Minimized, it comes back for the next element where the user left it.
-            into_detail_window(d, last)
-            d.keys(*minimize)
-            d.expect(5, lambda: not shows(d, last), "the detail window did not minimize")
-            click_table(d, (*moved, *DESIGN_SIZE))
-            open_element(d, "Άνθρακας, 6, ")
-            if place(d, "Άνθρακας") != moved:
-                raise Failure(f"the restored detail window moved to {place(d, 'Άνθρακας')}")
-            keyboard_after_opening(d, "Άνθρακας")
-
-            # Maximized, then minimized: it comes back maximized.
-            into_detail_window(d, "Άνθρακας")
-            d.maximize(d.window("Άνθρακας"))
-            screen = d.screen()
-            d.expect(5, lambda: d.window("Άνθρακας") and d.window("Άνθρακας").width > screen.width - 20,
-                     "the detail window did not maximize")
-            d.keys(*minimize)
-            d.expect(5, lambda: not shows(d, "Άνθρακας"), "the maximized detail window did not minimize")
-            click_table(d, (*moved, *DESIGN_SIZE))
-            open_element(d, "Υδρογόνο, 1, ")
-            if d.window("Υδρογόνο").width <= screen.width - 20:
-                raise Failure("the detail window came back not maximized")
-            if not d.window("Υδρογόνο").active:
-                into_detail_window(d, "Υδρογόνο")
-            d.close_active()
-            d.expect(5, lambda: d.window("Υδρογόνο") is None, "the detail window did not close")
-        else:
-            print(f"{desktop}: no minimizing or maximizing here: {d.backend.no_minimize_reason}")
-            d.click_control(last, "OK")
-            d.expect(5, lambda: d.window(last) is None, "OK did not close the detail window")
-
-        # Help: the information window takes the keyboard; Return presses its OK.
-        d.choose_menu_item("Βοήθεια", INFORMATION)
-        d.expect(10, lambda: shows(d, INFORMATION, TEXT_BLACK), "the information window did not show in front")
-        d.expect(5, lambda: d.window(INFORMATION).active, "the information window did not take the keyboard")
-        d.keys("Return")
-        d.expect(5, lambda: d.window(INFORMATION) is None, "Return did not press the information window's OK")
-
-        # The program held still while the user closes a window and at once asks for it again: when it goes on, both
-        # arrive together, and the second must open a window that shows, not refill the closed one.
-        open_element(d, "Σίδηρος, 26, ")
-        move_off_the_grid(d, "Σίδηρος")
-        iron = d.window("Σίδηρος")
-        table = d.window(TABLE)
-        silver = d.control_rect(table, d.control(table, "Άργυρος, 47, "))
-        ok = d.control_rect(iron, d.control(iron, "OK"))
-        d.hold()
-        d.click_rect(ok)
-        d.click_rect(silver)
-        d.release()
-        d.expect(5, lambda: shows(d, "Άργυρος"), "after OK and a click at once, silver's window does not show")
-        if at_top_left and at_top_left(d.window("Άργυρος")) != (0, 0):
-            raise Failure("after OK, silver's window did not open afresh at the top-left")
-
-        # Moved by its title bar, it has the keyboard.
-        move_off_the_grid(d, "Άργυρος")
-        gold = d.control_rect(table, d.control(table, "Χρυσός, 79, "))
-        d.expect(5, lambda: d.window("Άργυρος").active, "the detail window moved by its title bar is not active")
-        d.hold()
+        if d.window("Υδρογόνο").width <= screen.width - 20:
+            raise Failure("the detail window came back not maximized")
+        if not d.window("Υδρογόνο").active:
+            into_detail_window(d, "Υδρογόνο")
         d.close_active()
-        d.click_rect(gold)
-        d.release()
-        d.expect(5, lambda: shows(d, "Χρυσός"), "after its close and a click at once, gold's window does not show")
+        d.expect(5, lambda: d.window("Υδρογόνο") is None, "the detail window did not close")
+    else:
+        print(f"{desktop}: no minimizing or maximizing here: {d.backend.no_minimize_reason}")
+        d.click_control(last, "OK")
+        d.expect(5, lambda: d.window(last) is None, "OK did not close the detail window")
 
-        d.expect(5, lambda: place(d, "Χρυσός") is not None, "gold's window does not show whole")
-        click_table(d, d.client_area(d.window("Χρυσός")))
-        d.choose_menu_item("Βοήθεια", INFORMATION)
-        d.expect(10, lambda: shows(d, INFORMATION, TEXT_BLACK), "the information window did not show in front")
-        d.expect(5, lambda: d.window(INFORMATION).active, "the information window did not take the keyboard")
-        spot = d.client_area(d.window(TABLE))
-        d.hold()
-        d.close_active()
-        # Back in the table, Alt, Right, Down and Return: the keyboard's way to the first item of the Help menu.
-        d.click_at(spot[0] + spot[2] - 20, spot[1] + spot[3] - 20)
-        for key in ("Alt_L", "Right", "Down", "Return"):
-            d.keys(key)
-        d.release()
-        d.expect(10, lambda: shows(d, INFORMATION, TEXT_BLACK),
-                 "after its close and a Help item at once, the information window does not show")
-        if d.windows_titled(INFORMATION) != 1:
-            raise Failure(f"{d.windows_titled(INFORMATION)} information windows show, not one")
-        detail_windows = sum(d.windows_titled(f" ({symbol})") for symbol in ("Au", "Ag", "Fe"))
-        if detail_windows != 1:
-            raise Failure(f"{detail_windows} detail windows show, not one")
+    # Help: the information window takes the keyboard; Return presses its OK.
+    d.choose_menu_item("Βοήθεια", INFORMATION)
+    d.expect(10, lambda: shows(d, INFORMATION, TEXT_BLACK), "the information window did not show in front")
+    d.expect(5, lambda: d.window(INFORMATION).active, "the information window did not take the keyboard")
+    d.keys("Return")
+    d.expect(5, lambda: d.window(INFORMATION) is None, "Return did not press the information window's OK")
 
-        d.choose_menu_item("Αρχείο", "Έξοδος")
-        d.expect(10, d.program_ended, "File › Έξοδος did not end the program")
-        if d.app.returncode != 0:
-            raise Failure(f"the program exited with status {d.app.returncode}")
-        if d.standard_error():
-            raise Failure(f"the program wrote to its standard error: {d.standard_error()[:500]}")
-    print(f"PASS: detail_window ({desktop})")
+    # The program held still while the user closes a window and at once asks for it again: when it goes on, both
+    # arrive together, and the second must open a window that shows, not refill the closed one.
+    open_element(d, "Σίδηρος, 26, ")
+    move_off_the_grid(d, "Σίδηρος")
+    iron = d.window("Σίδηρος")
+    table = d.window(TABLE)
+    silver = d.control_rect(table, d.control(table, "Άργυρος, 47, "))
+    ok = d.control_rect(iron, d.control(iron, "OK"))
+    d.hold()
+    d.click_rect(ok)
+    d.click_rect(silver)
+    d.release()
+    d.expect(5, lambda: shows(d, "Άργυρος"), "after OK and a click at once, silver's window does not show")
+    if at_top_left and at_top_left(d.window("Άργυρος")) != (0, 0):
+        raise Failure("after OK, silver's window did not open afresh at the top-left")
+
+    # Moved by its title bar, it has the keyboard.
+    move_off_the_grid(d, "Άργυρος")
+    gold = d.control_rect(table, d.control(table, "Χρυσός, 79, "))
+    d.expect(5, lambda: d.window("Άργυρος").active, "the detail window moved by its title bar is not active")
+    d.hold()
+    d.close_active()
+    d.click_rect(gold)
+    d.release()
+    d.expect(5, lambda: shows(d, "Χρυσός"), "after its close and a click at once, gold's window does not show")
+
+    d.expect(5, lambda: place(d, "Χρυσός") is not None, "gold's window does not show whole")
+    click_table(d, d.client_area(d.window("Χρυσός")))
+    d.choose_menu_item("Βοήθεια", INFORMATION)
+    d.expect(10, lambda: shows(d, INFORMATION, TEXT_BLACK), "the information window did not show in front")
+    d.expect(5, lambda: d.window(INFORMATION).active, "the information window did not take the keyboard")
+    spot = d.client_area(d.window(TABLE))
+    d.hold()
+    d.close_active()
+    # Back in the table, Alt, Right, Down and Return: the keyboard's way to the first item of the Help menu.
+    d.click_at(spot[0] + spot[2] - 20, spot[1] + spot[3] - 20)
+    for key in ("Alt_L", "Right", "Down", "Return"):
+        d.keys(key)
+    d.release()
+    d.expect(10, lambda: shows(d, INFORMATION, TEXT_BLACK),
+             "after its close and a Help item at once, the information window does not show")
+    if d.windows_titled(INFORMATION) != 1:
+        raise Failure(f"{d.windows_titled(INFORMATION)} information windows show, not one")
+    detail_windows = sum(d.windows_titled(f" ({symbol})") for symbol in ("Au", "Ag", "Fe"))
+    if detail_windows != 1:
+        raise Failure(f"{detail_windows} detail windows show, not one")
+
+    d.choose_menu_item("Αρχείο", "Έξοδος")
+    d.expect_clean_end("File › Έξοδος")
 
 
 if __name__ == "__main__":
-    try:
-        main()
-    except Failure as failure:
-        if not failure.reported:
-            print(f"FAIL: {failure}", file=sys.stderr)
-        print(f"at {where_in_test(failure)}", file=sys.stderr)
-        sys.exit(1)
+    run_test("detail_window", main)

@@ -45,11 +45,27 @@ def make_backend(name, processes, runtime_dir, helper_dir):
     raise Failure(f"no desktop '{name}'")
 
 
+def run_test(name, body):
+    """Runs a test, body(driver, desktop), as its command line asks: NAME.py DESKTOP PROGRAM [HELPER_DIR]. A failure
+    is told with what the screen showed and the test's lines it came through, and ends the run with status 1."""
+    desktop, program = sys.argv[1], sys.argv[2]
+    try:
+        with Driver(desktop, program, sys.argv[3] if len(sys.argv) > 3 else "") as driver:
+            body(driver, desktop)
+    except Failure as failure:
+        if not failure.reported:
+            print(f"FAIL: {failure}", file=sys.stderr)
+        if where_in_test(failure):
+            print(f"at {where_in_test(failure)}", file=sys.stderr)
+        sys.exit(1)
+    print(f"PASS: {name} ({desktop})")
+
+
 def where_in_test(failure):
     """The test's own lines the failure came through, outermost first."""
     frames = [f for f in traceback.extract_tb(failure.__traceback__) if os.path.dirname(f.filename) == HERE
               and os.path.basename(f.filename) not in ("driver.py", "common.py")]
-    return " › ".join(f"{os.path.basename(f.filename)}:{f.lineno}" for f in frames[1:]) or "?"
+    return " › ".join(f"{os.path.basename(f.filename)}:{f.lineno}" for f in frames)
 
 
 @dataclass
@@ -150,6 +166,14 @@ class Driver:
     def standard_error(self):
         with open(self.program_err, errors="replace") as err:
             return err.read()
+
+    def expect_clean_end(self, cause):
+        """The program ends after what the user did (`cause`), with status 0 and nothing on its standard error."""
+        self.expect(10, self.program_ended, f"{cause} did not end the program")
+        if self.app.returncode != 0:
+            raise Failure(f"the program exited with status {self.app.returncode}")
+        if self.standard_error():
+            raise Failure(f"the program wrote to its standard error: {self.standard_error()[:500]}")
 
     # Waiting, and failing with the reason.
 

@@ -11,10 +11,9 @@
 # F6 takes it back there, on the element shown, and the arrows move on from it. F10 opens the File menu, and
 # File › Έξοδος ends the program cleanly.
 #   in_front.py DESKTOP PROGRAM [HELPER_DIR]
-import sys
 from collections import Counter
 
-from driver import TABLE_GREEN, VALUE_GREEN, Driver, Failure, where_in_test
+from driver import VALUE_GREEN, Failure, run_test
 
 TABLE = "ΠΕΡΙΟΔΙΚΟΣ"
 INFORMATION = "Πληροφορίες για το πρόγραμμα"
@@ -84,102 +83,89 @@ def keyboard_back_in_table(d, shown):
              "the arrow key did not move in the table")
 
 
-def main():
-    desktop, program = sys.argv[1], sys.argv[2]
-    with Driver(desktop, program, sys.argv[3] if len(sys.argv) > 3 else "") as d:
-        d.start_program()
-        table = d.window(TABLE)
-        buttons = [(b.name, d.control_rect(table, b)) for b in d.element_buttons(table)]
-        if len(buttons) != 118:
-            raise Failure(f"the table shows {len(buttons)} element buttons")
-        table_alone = d.screen()
+def main(d, desktop):
+    d.start_program()
+    table = d.window(TABLE)
+    buttons = [(b.name, d.control_rect(table, b)) for b in d.element_buttons(table)]
+    if len(buttons) != 118:
+        raise Failure(f"the table shows {len(buttons)} element buttons")
+    table_alone = d.screen()
 
-        iron = open_element(d, "Σίδηρος, 26, ")
-        iron_area = d.client_area(iron)
-        covered = [(name, rect) for name, rect in buttons
-                   if inside(rect, iron_area) and not name.startswith("Σίδηρος, ")]
-        if not covered:
-            raise Failure(f"iron's window, at {iron_area}, covers no element: nothing to reach under it")
-        print(f"{desktop}: iron's window at {iron_area} covers {len(covered)} elements")
+    iron = open_element(d, "Σίδηρος, 26, ")
+    iron_area = d.client_area(iron)
+    covered = [(name, rect) for name, rect in buttons
+               if inside(rect, iron_area) and not name.startswith("Σίδηρος, ")]
+    if not covered:
+        raise Failure(f"iron's window, at {iron_area}, covers no element: nothing to reach under it")
+    print(f"{desktop}: iron's window at {iron_area} covers {len(covered)} elements")
 
-        above = getattr(d.backend, "floats_above_reason", None)
-        if above:
-            # The table cannot come over the detail window: the next element is one that shows beside it.
-            print(f"{desktop}: {above}")
-            target = next(name for name, rect in buttons
-                          if not inside(rect, (iron_area[0] - 40, iron_area[1] - 40, iron_area[2] + 80,
-                                               iron_area[3] + 80)) and not name.startswith("Σίδηρος, "))
-        else:
-            # The table comes in front where iron's window was: its buttons' colours show there again.
-            click_table(d, iron_area)
+    above = getattr(d.backend, "floats_above_reason", None)
+    if above:
+        # The table cannot come over the detail window: the next element is one that shows beside it.
+        print(f"{desktop}: {above}")
+        target = next(name for name, rect in buttons
+                      if not inside(rect, (iron_area[0] - 40, iron_area[1] - 40, iron_area[2] + 80,
+                                           iron_area[3] + 80)) and not name.startswith("Σίδηρος, "))
+    else:
+        # The table comes in front where iron's window was: its buttons' colours show there again.
+        click_table(d, iron_area)
 
-            def table_shows_there():
-                screen = d.screen()
-                return screen.count(VALUE_GREEN, iron_area) == 0 and all(
-                    main_colour(screen, rect) == main_colour(table_alone, rect) for _, rect in covered)
+        def table_shows_there():
+            screen = d.screen()
+            return screen.count(VALUE_GREEN, iron_area) == 0 and all(
+                main_colour(screen, rect) == main_colour(table_alone, rect) for _, rect in covered)
 
-            d.expect(5, table_shows_there, "the table did not come in front of the detail window")
-            # An element the detail window covered: its values show in front.
-            target = covered[len(covered) // 2][0]
-        shown = element_name(target)
-        shown_area = d.client_area(open_element(d, target))
-        keyboard_back_in_table(d, shown)
+        d.expect(5, table_shows_there, "the table did not come in front of the detail window")
+        # An element the detail window covered: its values show in front.
+        target = covered[len(covered) // 2][0]
+    shown = element_name(target)
+    shown_area = d.client_area(open_element(d, target))
+    keyboard_back_in_table(d, shown)
 
-        # The detail window minimized with the compositor's own key comes back when its element is clicked again.
-        minimize = getattr(d.backend, "minimize_keys", None)
-        if minimize:
-            # The element's own button may be under its window: the table comes in front first.
-            click_table(d, shown_area)
-            open_element(d, target)
-            x, y, w, h = d.client_area(d.window(shown))
-            d.click_at(x + 4, y + h - 4)
-            d.expect(5, lambda: d.window(shown).active, "a click on the detail window did not activate it")
-            d.keys(*minimize)
-            d.expect(5, lambda: d.window(shown) is None or not d.in_front(d.window(shown), VALUE_GREEN),
-                     f"{'+'.join(minimize)} did not minimize the detail window")
-            d.click_control(TABLE, target)
-            d.expect(5, lambda: d.window(shown) is not None and d.in_front(d.window(shown), VALUE_GREEN),
-                     "the minimized detail window did not come back")
-        else:
-            print(f"{desktop}: no minimizing here: {d.backend.no_minimize_reason}")
+    # The detail window minimized with the compositor's own key comes back when its element is clicked again.
+    minimize = getattr(d.backend, "minimize_keys", None)
+    if minimize:
+        # The element's own button may be under its window: the table comes in front first.
+        click_table(d, shown_area)
+        open_element(d, target)
+        x, y, w, h = d.client_area(d.window(shown))
+        d.click_at(x + 4, y + h - 4)
+        d.expect(5, lambda: d.window(shown).active, "a click on the detail window did not activate it")
+        d.keys(*minimize)
+        d.expect(5, lambda: d.window(shown) is None or not d.in_front(d.window(shown), VALUE_GREEN),
+                 f"{'+'.join(minimize)} did not minimize the detail window")
+        d.click_control(TABLE, target)
+        d.expect(5, lambda: d.window(shown) is not None and d.in_front(d.window(shown), VALUE_GREEN),
+                 "the minimized detail window did not come back")
+    else:
+        print(f"{desktop}: no minimizing here: {d.backend.no_minimize_reason}")
 
-        # Help: the information window comes in front, also after a click on the table.
-        click_table(d, d.client_area(d.window(shown)))
-        d.choose_menu_item("Βοήθεια", INFORMATION)
-        d.expect(10, lambda: d.window(INFORMATION) is not None, "the information window did not open")
-        d.expect(5, lambda: d.in_front(d.window(INFORMATION), TEXT_BLACK),
-                 "the information window opened behind the table")
-        click_table(d, d.client_area(d.window(INFORMATION)))
-        d.choose_menu_item("Βοήθεια", "Ποιος το δημιούργησε")
-        d.expect(5, lambda: d.in_front(d.window(INFORMATION), TEXT_BLACK),
-                 "the information window stayed behind the table")
-        marks = getattr(d.backend, "activation_marks_reason", None)
-        if marks:
-            print(f"{desktop}: {marks}")
-        else:
-            d.expect(5, lambda: d.window(INFORMATION).active,
-                     "the information window came in front without the keyboard")
+    # Help: the information window comes in front, also after a click on the table.
+    click_table(d, d.client_area(d.window(shown)))
+    d.choose_menu_item("Βοήθεια", INFORMATION)
+    d.expect(10, lambda: d.window(INFORMATION) is not None, "the information window did not open")
+    d.expect(5, lambda: d.in_front(d.window(INFORMATION), TEXT_BLACK),
+             "the information window opened behind the table")
+    click_table(d, d.client_area(d.window(INFORMATION)))
+    d.choose_menu_item("Βοήθεια", "Ποιος το δημιούργησε")
+    d.expect(5, lambda: d.in_front(d.window(INFORMATION), TEXT_BLACK),
+             "the information window stayed behind the table")
+    marks = getattr(d.backend, "activation_marks_reason", None)
+    if marks:
+        print(f"{desktop}: {marks}")
+    else:
+        d.expect(5, lambda: d.window(INFORMATION).active,
+                 "the information window came in front without the keyboard")
 
-        # F10 opens the File menu from the table.
-        click_table(d, d.client_area(d.window(INFORMATION)))
-        d.keys("F10")
-        d.expect(5, lambda: d.control(d.window(TABLE), "Αρχείο", "Έξοδος") is not None, "F10 opened no File menu")
-        d.keys("Escape")
+    # F10 opens the File menu from the table.
+    click_table(d, d.client_area(d.window(INFORMATION)))
+    d.keys("F10")
+    d.expect(5, lambda: d.control(d.window(TABLE), "Αρχείο", "Έξοδος") is not None, "F10 opened no File menu")
+    d.keys("Escape")
 
-        d.choose_menu_item("Αρχείο", "Έξοδος")
-        d.expect(10, d.program_ended, "File › Έξοδος did not end the program")
-        if d.app.returncode != 0:
-            raise Failure(f"the program exited with status {d.app.returncode}")
-        if d.standard_error():
-            raise Failure(f"the program wrote to its standard error: {d.standard_error()[:500]}")
-    print(f"PASS: in_front ({desktop})")
+    d.choose_menu_item("Αρχείο", "Έξοδος")
+    d.expect_clean_end("File › Έξοδος")
 
 
 if __name__ == "__main__":
-    try:
-        main()
-    except Failure as failure:
-        if not failure.reported:
-            print(f"FAIL: {failure}", file=sys.stderr)
-        print(f"at {where_in_test(failure)}", file=sys.stderr)
-        sys.exit(1)
+    run_test("in_front", main)

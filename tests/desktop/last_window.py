@@ -8,74 +8,60 @@
 # in front and usable, and F6 from it brings the table back; closed with the compositor's own key, the table leaves it
 # open, and the program ends, cleanly, when that last window closes.
 #   last_window.py DESKTOP PROGRAM [HELPER_DIR]
-import sys
 
-from driver import TABLE_GREEN, VALUE_GREEN, Driver, Failure, where_in_test
+from driver import TABLE_GREEN, VALUE_GREEN, Failure, run_test
 from in_front import TABLE, click_table, open_element
 
 
 
-def main():
-    desktop, program = sys.argv[1], sys.argv[2]
-    with Driver(desktop, program, sys.argv[3] if len(sys.argv) > 3 else "") as d:
-        d.start_program()
-        table_area = d.client_area(d.window(TABLE))
-        iron = open_element(d, "Σίδηρος, 26, ")
-        iron_area = d.client_area(iron)
-        # The table's place right of iron's window, where nothing else of the program shows: its green is the
-        # table's.
-        beside = (iron_area[0] + iron_area[2] + 20, table_area[1],
-                  table_area[0] + table_area[2] - iron_area[0] - iron_area[2] - 20, table_area[3])
+def main(d, desktop):
+    d.start_program()
+    table_area = d.client_area(d.window(TABLE))
+    iron = open_element(d, "Σίδηρος, 26, ")
+    iron_area = d.client_area(iron)
+    # The table's place right of iron's window, where nothing else of the program shows: its green is the
+    # table's.
+    beside = (iron_area[0] + iron_area[2] + 20, table_area[1],
+              table_area[0] + table_area[2] - iron_area[0] - iron_area[2] - 20, table_area[3])
 
-        if d.backend.minimize_keys:
-            # The table minimized: iron's window stays in front, and takes the keyboard back with a click.
-            click_table(d, iron_area)
-            d.keys(*d.backend.minimize_keys)
-            d.expect(5, lambda: d.screen().count(TABLE_GREEN, beside) == 0,
-                     f"{'+'.join(d.backend.minimize_keys)} did not minimize the table")
-            d.expect_held(1, lambda: d.window("Σίδηρος") is not None and d.in_front(d.window("Σίδηρος"), VALUE_GREEN),
-                          "minimizing the table took iron's window with it")
-            x, y, w, h = d.client_area(d.window("Σίδηρος"))
-            d.click_at(x + 4, y + h - 4)
-            d.expect(5, lambda: d.window("Σίδηρος").active, "a click on iron's window did not activate it")
-            d.keys("F6")
-            d.expect(5, lambda: d.screen().count(TABLE_GREEN, beside) > 0 and d.window(TABLE).active,
-                     "F6 did not bring the minimized table back")
-        else:
-            print(f"{desktop}: no minimizing here: {d.backend.no_minimize_reason}")
-            click_table(d, iron_area)
+    if d.backend.minimize_keys:
+        # The table minimized: iron's window stays in front, and takes the keyboard back with a click.
+        click_table(d, iron_area)
+        d.keys(*d.backend.minimize_keys)
+        d.expect(5, lambda: d.screen().count(TABLE_GREEN, beside) == 0,
+                 f"{'+'.join(d.backend.minimize_keys)} did not minimize the table")
+        d.expect_held(1, lambda: d.window("Σίδηρος") is not None and d.in_front(d.window("Σίδηρος"), VALUE_GREEN),
+                      "minimizing the table took iron's window with it")
+        x, y, w, h = d.client_area(d.window("Σίδηρος"))
+        d.click_at(x + 4, y + h - 4)
+        d.expect(5, lambda: d.window("Σίδηρος").active, "a click on iron's window did not activate it")
+        d.keys("F6")
+        d.expect(5, lambda: d.screen().count(TABLE_GREEN, beside) > 0 and d.window(TABLE).active,
+                 "F6 did not bring the minimized table back")
+    else:
+        print(f"{desktop}: no minimizing here: {d.backend.no_minimize_reason}")
+        click_table(d, iron_area)
 
-        # The table closed: the program goes on with iron's window, and ends when its OK closes it.
-        if d.backend.close_keys:
-            d.keys(*d.backend.close_keys)
-        else:
-            d.backend.close_active()
-        d.expect(5, lambda: d.window(TABLE) is None, "the compositor's close did not close the table")
-        d.expect_held(1, lambda: not d.program_ended() and d.window("Σίδηρος") is not None,
-                      "closing the table ended the program or closed iron's window")
-        d.expect(5, lambda: d.in_front(d.window("Σίδηρος"), VALUE_GREEN), "iron's window does not show")
-        if d.window("Σίδηρος").title != iron.title:
-            raise Failure(f"iron's window changed its title to '{d.window('Σίδηρος').title}'")
-        # Still usable: the user moves it by its title bar.
-        before = d.client_area(d.window("Σίδηρος"))
-        d.drag_window(d.window("Σίδηρος"), 80, 60)
-        d.expect(5, lambda: (d.client_area(d.window("Σίδηρος")) or before)[:2] == (before[0] + 80, before[1] + 60),
-                 f"iron's window did not move by its title bar from {before[:2]}: "
-                 f"{d.client_area(d.window('Σίδηρος'))}")
-        d.click_control("Σίδηρος", "OK")
-        d.expect(10, d.program_ended, "closing the last window did not end the program")
-        if d.app.returncode != 0:
-            raise Failure(f"the program exited with status {d.app.returncode}")
-        if d.standard_error():
-            raise Failure(f"the program wrote to its standard error: {d.standard_error()[:500]}")
-    print(f"PASS: last_window ({desktop})")
+    # The table closed: the program goes on with iron's window, and ends when its OK closes it.
+    if d.backend.close_keys:
+        d.keys(*d.backend.close_keys)
+    else:
+        d.backend.close_active()
+    d.expect(5, lambda: d.window(TABLE) is None, "the compositor's close did not close the table")
+    d.expect_held(1, lambda: not d.program_ended() and d.window("Σίδηρος") is not None,
+                  "closing the table ended the program or closed iron's window")
+    d.expect(5, lambda: d.in_front(d.window("Σίδηρος"), VALUE_GREEN), "iron's window does not show")
+    if d.window("Σίδηρος").title != iron.title:
+        raise Failure(f"iron's window changed its title to '{d.window('Σίδηρος').title}'")
+    # Still usable: the user moves it by its title bar.
+    before = d.client_area(d.window("Σίδηρος"))
+    d.drag_window(d.window("Σίδηρος"), 80, 60)
+    d.expect(5, lambda: (d.client_area(d.window("Σίδηρος")) or before)[:2] == (before[0] + 80, before[1] + 60),
+             f"iron's window did not move by its title bar from {before[:2]}: "
+             f"{d.client_area(d.window('Σίδηρος'))}")
+    d.click_control("Σίδηρος", "OK")
+    d.expect_clean_end("closing the last window")
 
 
 if __name__ == "__main__":
-    try:
-        main()
-    except Failure as failure:
-        if not failure.reported:
-            print(f"FAIL: {failure}", file=sys.stderr)
-        print(f"at {where_in_test(failure)}", file=sys.stderr)
-        sys.exit(1)
+    run_test("last_window", main)
