@@ -199,16 +199,17 @@ class Driver:
 
     def window(self, title):
         """The program's showing window whose title holds `title`, or None."""
-        app = self.application()
-        for accessible in app or []:
-            if accessible is None or title not in accessible.name:
-                continue
-            if not accessible.getState().contains(pyatspi.STATE_SHOWING):
-                continue
-            width, height = accessible.queryComponent().getSize()
-            active = accessible.getState().contains(pyatspi.STATE_ACTIVE)
-            return Window(accessible.name, width, height, active, accessible)
-        return None
+        return next((window for window in self.windows() if title in window.title), None)
+
+    def windows(self):
+        """The program's windows that show, pop-ups included."""
+        shown = []
+        for accessible in self.application() or []:
+            if accessible is not None and accessible.getState().contains(pyatspi.STATE_SHOWING):
+                width, height = accessible.queryComponent().getSize()
+                active = accessible.getState().contains(pyatspi.STATE_ACTIVE)
+                shown.append(Window(accessible.name, width, height, active, accessible))
+        return shown
 
     def windows_titled(self, title):
         """How many of the program's windows whose title holds `title` show."""
