@@ -49,7 +49,16 @@ DesignWindow::DesignWindow(const WindowDesign &design) : m_focus(design.focus)
     // client area's size as the whole window's, and the compositor squeezes the window into it.
     if (onWayland() && compositorDrawsFrames()) {
         setFixedSize(size());
-        create();
+        m_fixedUntilShown = true;
+    }
+}
+
+void DesignWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // The window is made by now, not yet mapped: its first exposure tells that it is.
+    if (m_fixedUntilShown) {
+        m_fixedUntilShown = false;
         windowHandle()->installEventFilter(this);
     }
 }

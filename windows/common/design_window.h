@@ -50,6 +50,7 @@ protected:
 
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -59,6 +60,8 @@ private:
     // activated this one, as it does once it has mapped it again: then the keyboard goes back there.
     QPointer<QWidget> m_handBackTo;
     QDeadlineTimer m_handBackUntil;
+    // Wayland: held at its size until the compositor has first shown it.
+    bool m_fixedUntilShown = false;
 };
 
 // Brings one of the program's windows in front and gives it the keyboard, restored if it was minimized, as the user
