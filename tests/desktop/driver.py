@@ -20,6 +20,8 @@ import tempfile
 import traceback
 from dataclasses import dataclass
 
+from gi.repository import GLib
+
 from common import Failure, Processes, holds_for, start_session_bus, wait_for
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -43,6 +45,19 @@ def make_backend(name, processes, runtime_dir, helper_dir):
         from wlroots import WlrootsDesktop
         return WlrootsDesktop(processes, runtime_dir, helper_dir)
     raise Failure(f"no desktop '{name}'")
+
+
+def looked_at(condition):
+    """The condition, false at a look during which an accessible object it read went away (a window closing): the
+    next look sees what is there. Any other error of the accessibility bus stays an error."""
+    def look():
+        try:
+            return condition()
+        except GLib.GError as error:
+            if "No such object path" in error.message:
+                return False
+            raise
+    return look
 
 
 def run_test(name, body):
@@ -179,12 +194,12 @@ class Driver:
 
     @staticmethod
     def expect(seconds, condition, failure):
-        if not wait_for(seconds, condition):
+        if not wait_for(seconds, looked_at(condition)):
             raise Failure(failure)
 
     @staticmethod
     def expect_held(seconds, condition, failure):
-        if not holds_for(seconds, condition):
+        if not holds_for(seconds, looked_at(condition)):
             raise Failure(failure)
 
     # What the accessibility tree shows.
@@ -205,10 +220,15 @@ class Driver:
         """The program's windows that show, pop-ups included."""
         shown = []
         for accessible in self.application() or []:
-            if accessible is not None and accessible.getState().contains(pyatspi.STATE_SHOWING):
-                width, height = accessible.queryComponent().getSize()
-                active = accessible.getState().contains(pyatspi.STATE_ACTIVE)
-                shown.append(Window(accessible.name, width, height, active, accessible))
+            try:
+                if accessible is not None and accessible.getState().contains(pyatspi.STATE_SHOWING):
+                    width, height = accessible.queryComponent().getSize()
+                    active = accessible.getState().contains(pyatspi.STATE_ACTIVE)
+                    shown.append(Window(accessible.name, width, height, active, accessible))
+            except GLib.GError as error:
+                # A window that closed while it was being read is not there.
+                if "No such object path" not in error.message:
+                    raise
         return shown
 
     def windows_titled(self, title):
