@@ -3,9 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // xdg-activation on the connection Qt's Wayland plugin keeps. Qt 6.4 asks for an activation token itself only with
-// the serial of the last input event it saw, which after a click is the release's, and warns where the compositor
-// has no activation at all; the compositors that prevent focus stealing accept the serial of the press that began
-// the user's action. So the program binds a seat of its own beside Qt's, whose pointer and keyboard see every press
+// the serial of the last input event it saw, which after a click is the release's; the compositors that prevent
+// focus stealing look for the serial of the press that began the user's action. So the program binds a seat of its own beside Qt's, whose pointer and keyboard see every press
 // with its serial, and asks for tokens itself. Qt reaches its connection and its windows' surfaces only through its
 // platform's native interface: all of that stays in this file.
 #include "common/wayland_activation.h"
