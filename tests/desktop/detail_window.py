@@ -56,7 +56,7 @@ def into_detail_window(d, title):
 def move_off_the_grid(d, title):
     """Drags the window to the table's empty lower right, where it covers no element the test clicks next."""
     d.expect(5, lambda: place(d, title) is not None, f"the window '{title}' does not show whole")
-    x, y, w, h = d.client_area(d.window(title))
+    x, y, w, h = d.area(title)
     d.drag_window(d.window(title), 660 - x, 560 - y)
     d.expect(5, lambda: place(d, title) == (660, 560), f"the window '{title}' did not move to (660, 560)")
 
@@ -160,11 +160,11 @@ def main(d, desktop):
     d.expect(5, lambda: shows(d, "Χρυσός"), "after its close and a click at once, gold's window does not show")
 
     d.expect(5, lambda: place(d, "Χρυσός") is not None, "gold's window does not show whole")
-    click_table(d, d.client_area(d.window("Χρυσός")))
+    click_table(d, d.area("Χρυσός"))
     d.choose_menu_item("Βοήθεια", INFORMATION)
     d.expect(10, lambda: shows(d, INFORMATION, TEXT_BLACK), "the information window did not show in front")
     d.expect(5, lambda: d.window(INFORMATION).active, "the information window did not take the keyboard")
-    spot = d.client_area(d.window(TABLE))
+    spot = d.area(TABLE)
     d.hold()
     d.close_active()
     # Back in the table, Alt, Right, Down and Return: the keyboard's way to the first item of the Help menu.

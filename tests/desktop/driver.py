@@ -284,6 +284,13 @@ class Driver:
         place = self.backend.client_area(window)
         return place and (place[0], place[1], window.width, window.height)
 
+    def area(self, title):
+        """The client area of the program's window whose title holds `title`, once it shows whole on the screen."""
+        found = []
+        self.expect(5, lambda: found.append(self.client_area(self.window(title))) or found[-1] is not None,
+                    f"the window '{title}' does not show whole on the screen")
+        return found[-1]
+
     def control_rect(self, window, accessible):
         area = self.client_area(window)
         if area is None:

@@ -51,7 +51,7 @@ def open_element(d, button_name):
 
 def empty_spot(d, covered_area):
     """A point of the table's empty right-hand side, outside the given area: a click there meets no control."""
-    x, y, w, h = d.client_area(d.window(TABLE))
+    x, y, w, h = d.area(TABLE)
     for spot in ((x + w - 20, y + h - 20), (x + w - 20, y + h // 2), (x + 20, y + h - 20)):
         cx, cy, cw, ch = covered_area
         if not (cx <= spot[0] < cx + cw and cy <= spot[1] < cy + ch):
@@ -71,7 +71,7 @@ def keyboard_back_in_table(d, shown):
     if not d.window(TABLE).active and marks:
         # F6 asks the compositor to activate the table, which this one answers by marking it: the user clicks it.
         print(f"{d.backend_name}: a newly mapped window takes the keyboard, and {marks}; a click takes it back")
-        click_table(d, d.client_area(d.window(shown)))
+        click_table(d, d.area(shown))
     elif not d.window(TABLE).active:
         print(f"{d.backend_name}: the window brought in front took the keyboard; F6 takes it back")
         d.keys("F6")
@@ -92,7 +92,7 @@ def main(d, desktop):
     table_alone = d.screen()
 
     iron = open_element(d, "Σίδηρος, 26, ")
-    iron_area = d.client_area(iron)
+    iron_area = d.area(iron.title)
     covered = [(name, rect) for name, rect in buttons
                if inside(rect, iron_area) and not name.startswith("Σίδηρος, ")]
     if not covered:
@@ -119,7 +119,8 @@ def main(d, desktop):
         # An element the detail window covered: its values show in front.
         target = covered[len(covered) // 2][0]
     shown = element_name(target)
-    shown_area = d.client_area(open_element(d, target))
+    open_element(d, target)
+    shown_area = d.area(shown)
     keyboard_back_in_table(d, shown)
 
     # The detail window minimized with the compositor's own key comes back when its element is clicked again.
@@ -128,7 +129,7 @@ def main(d, desktop):
         # The element's own button may be under its window: the table comes in front first.
         click_table(d, shown_area)
         open_element(d, target)
-        x, y, w, h = d.client_area(d.window(shown))
+        x, y, w, h = d.area(shown)
         d.click_at(x + 4, y + h - 4)
         d.expect(5, lambda: d.window(shown).active, "a click on the detail window did not activate it")
         d.keys(*minimize)
@@ -141,12 +142,12 @@ def main(d, desktop):
         print(f"{desktop}: no minimizing here: {d.backend.no_minimize_reason}")
 
     # Help: the information window comes in front, also after a click on the table.
-    click_table(d, d.client_area(d.window(shown)))
+    click_table(d, d.area(shown))
     d.choose_menu_item("Βοήθεια", INFORMATION)
     d.expect(10, lambda: d.window(INFORMATION) is not None, "the information window did not open")
     d.expect(5, lambda: d.in_front(d.window(INFORMATION), TEXT_BLACK),
              "the information window opened behind the table")
-    click_table(d, d.client_area(d.window(INFORMATION)))
+    click_table(d, d.area(INFORMATION))
     d.choose_menu_item("Βοήθεια", "Ποιος το δημιούργησε")
     d.expect(5, lambda: d.in_front(d.window(INFORMATION), TEXT_BLACK),
              "the information window stayed behind the table")
@@ -158,7 +159,7 @@ def main(d, desktop):
                  "the information window came in front without the keyboard")
 
     # F10 opens the File menu from the table.
-    click_table(d, d.client_area(d.window(INFORMATION)))
+    click_table(d, d.area(INFORMATION))
     d.keys("F10")
     d.expect(5, lambda: d.control(d.window(TABLE), "Αρχείο", "Έξοδος") is not None, "F10 opened no File menu")
     d.keys("Escape")

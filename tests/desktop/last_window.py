@@ -16,9 +16,9 @@ from in_front import TABLE, click_table, open_element
 
 def main(d, desktop):
     d.start_program()
-    table_area = d.client_area(d.window(TABLE))
+    table_area = d.area(TABLE)
     iron = open_element(d, "Σίδηρος, 26, ")
-    iron_area = d.client_area(iron)
+    iron_area = d.area(iron.title)
     # The table's place right of iron's window, where nothing else of the program shows: its green is the
     # table's.
     beside = (iron_area[0] + iron_area[2] + 20, table_area[1],
@@ -32,7 +32,7 @@ def main(d, desktop):
                  f"{'+'.join(d.backend.minimize_keys)} did not minimize the table")
         d.expect_held(1, lambda: d.window("Σίδηρος") is not None and d.in_front(d.window("Σίδηρος"), VALUE_GREEN),
                       "minimizing the table took iron's window with it")
-        x, y, w, h = d.client_area(d.window("Σίδηρος"))
+        x, y, w, h = d.area("Σίδηρος")
         d.click_at(x + 4, y + h - 4)
         d.expect(5, lambda: d.window("Σίδηρος").active, "a click on iron's window did not activate it")
         d.keys("F6")
@@ -54,7 +54,7 @@ def main(d, desktop):
     if d.window("Σίδηρος").title != iron.title:
         raise Failure(f"iron's window changed its title to '{d.window('Σίδηρος').title}'")
     # Still usable: the user moves it by its title bar.
-    before = d.client_area(d.window("Σίδηρος"))
+    before = d.area("Σίδηρος")
     d.drag_window(d.window("Σίδηρος"), 80, 60)
     d.expect(5, lambda: (d.client_area(d.window("Σίδηρος")) or before)[:2] == (before[0] + 80, before[1] + 60),
              f"iron's window did not move by its title bar from {before[:2]}: "
