@@ -11,7 +11,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QMainWindow>
 #include <QTimer>
 #include <QWindow>
 
