@@ -11,10 +11,13 @@
 #include "support/shown_windows.h"
 
 #include <QApplication>
+#include <QMenu>
 #include <QPointer>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -186,11 +189,18 @@ void TestDesignWindow::releasedAtTheEnd()
 {
     QPointer<QuietProbe> quiet = &shownSingleWindow<QuietProbe>();
     QPointer<ActiveProbe> active = &shownSingleWindow<ActiveProbe>();
+    // A window's own pop-up menus are top-level widgets too, and go with their window. The list of top-level widgets
+    // comes in no set order: with many menus, some come after their window in it.
+    QList<QPointer<QMenu>> menus;
+    for (int n = 0; n < 30; ++n)
+        menus.append(new QMenu(quiet));
+    QVERIFY(QApplication::topLevelWidgets().contains(menus.first()));
     // The shared icon is the application object's child.
     const qsizetype childrenBefore = qApp->children().size();
     releaseWindows();
     QVERIFY(quiet.isNull());
     QVERIFY(active.isNull());
+    QVERIFY(std::all_of(menus.begin(), menus.end(), [](const QPointer<QMenu> &menu) { return menu.isNull(); }));
     QCOMPARE(qApp->children().size(), childrenBefore - 1);
     QVERIFY(probes<QuietProbe>().isEmpty());
     // A window asked for afterwards is a new one, with its icon.

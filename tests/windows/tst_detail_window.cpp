@@ -152,6 +152,9 @@ void copyFrom(QWidget *window, CopyBy way)
     QCOMPARE(items, QStringList({u"Αντιγραφή"_s, u"Εκτύπωση…"_s, u"Αποθήκευση ως PDF…"_s}));
     QAction *copy = menu->actions().first();
     QCOMPARE(copy->text(), u"Αντιγραφή"_s);
+    // Opened from the keyboard, the menu lights its first item, which a screen reader is told of.
+    if (way != CopyBy::ContextMenu)
+        QCOMPARE(menu->activeAction(), copy);
     QCOMPARE(copy->shortcut(), QKeySequence(QKeySequence::Copy));
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(copy).center());
     QTRY_VERIFY(!QApplication::activePopupWidget());

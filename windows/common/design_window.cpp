@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QList>
 #include <QTimer>
 #include <QWindow>
 
@@ -144,9 +145,12 @@ void activateInFront(QWidget *window)
 
 void releaseWindows()
 {
+    // Picked out before any goes: a window takes its own pop-ups with it, which are top-level widgets too.
+    QList<DesignWindow *> windows;
     for (QWidget *window : QApplication::topLevelWidgets())
-        if (qobject_cast<DesignWindow *>(window))
-            delete window;
+        if (auto *designWindow = qobject_cast<DesignWindow *>(window))
+            windows.append(designWindow);
+    qDeleteAll(windows);
     releaseProgramIcon();
     releaseActivation();
 }

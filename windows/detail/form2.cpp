@@ -49,12 +49,15 @@ Form2::Form2() : DesignWindow(form2::Window)
     m_print = printing.print;
     m_saveAsPdf = printing.saveAsPdf;
     addActions({m_print, m_saveAsPdf});
+    // One menu for the window's life: a screen reader may still ask about its items once it has closed.
+    m_menu = new QMenu(this);
+    m_menu->addActions({m_copy, m_print, m_saveAsPdf});
     // The keyboard's keys for the context menu, which opens over the control that has the focus.
     for (const QKeySequence &key : {QKeySequence(Qt::SHIFT | Qt::Key_F10), QKeySequence(Qt::Key_Menu)}) {
         auto *menuKey = new QShortcut(key, this);
         connect(menuKey, &QShortcut::activated, this, [this] {
             const QWidget *at = focusWidget() ? focusWidget() : this;
-            popUpMenu(at->mapToGlobal(at->rect().center()));
+            popUpMenu(at->mapToGlobal(at->rect().center()), MenuOpenedBy::Keyboard);
         });
     }
     load();
@@ -185,15 +188,17 @@ void Form2::changeEvent(QEvent *event)
 
 void Form2::contextMenuEvent(QContextMenuEvent *event)
 {
-    popUpMenu(event->globalPos());
+    popUpMenu(event->globalPos(),
+              event->reason() == QContextMenuEvent::Keyboard ? MenuOpenedBy::Keyboard : MenuOpenedBy::Mouse);
 }
 
-void Form2::popUpMenu(QPoint at)
+void Form2::popUpMenu(QPoint at, MenuOpenedBy openedBy)
 {
-    auto *menu = new QMenu(this);
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->addActions({m_copy, m_print, m_saveAsPdf});
-    menu->popup(at);
+    m_menu->popup(at);
+    // Opened from the keyboard, the menu lights its first item: the keys go on from there, and a screen reader,
+    // told of the item, says the menu has opened.
+    if (openedBy == MenuOpenedBy::Keyboard)
+        m_menu->setActiveAction(m_copy);
 }
 
 // A left press on the window's back or on a caption drops the selection, as one on a value does.

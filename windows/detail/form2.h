@@ -15,6 +15,7 @@ struct PrintedPage;
 class Announcement;
 class DesignLabel;
 class QAction;
+class QMenu;
 
 class Form2 : public DesignWindow {
     Q_OBJECT
@@ -44,12 +45,15 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
 
 private:
+    enum class MenuOpenedBy { Mouse, Keyboard };
+
     void load();
-    void popUpMenu(QPoint at);
+    void popUpMenu(QPoint at, MenuOpenedBy openedBy);
 
     std::array<DesignLabel *, FieldCount> m_valueLabels{};
     Announcement *m_announcement;
     QAction *m_copy;
     QAction *m_print;
     QAction *m_saveAsPdf;
+    QMenu *m_menu;
 };
