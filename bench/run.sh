@@ -13,13 +13,14 @@
 #
 # --runs N            timed runs of each program, interleaved (default 10, at least 10 for the report)
 # --callgrind-runs N  instruction counts of each program, interleaved (default 3)
-# --monkey            afterwards, the long monkey test on the Release build (tests/x11/monkey.sh, 20000 events), if
-#                     that test exists; MONKEY_SEED passes through
+# --monkey            afterwards, the long monkey test on the Release build (tests/desktop/monkey.py on X11, 20000
+#                     events); MONKEY_SEED passes through
 # Exit status: 0 when every target passes (and the monkey test, if asked for), 1 otherwise.
 set -euo pipefail
 
 bench=$(cd "$(dirname "$0")" && pwd)
 top=$(dirname "$bench")
+arguments=("$@")
 
 runs=10
 callgrind_runs=3
@@ -42,12 +43,17 @@ say() { echo "== $*" >&2; }
 
 # --- Tools and builds --------------------------------------------------------------------------------------------
 
-# The project's own set-up installs what is missing: compiler, CMake, Ninja, Qt, fonts, Xvfb, openbox, xdotool,
-# x11-utils, valgrind, mutter. binutils (readelf, nm) comes with the compiler.
-"$top/tools/setup-debian.sh"
-for tool in cmake ninja g++ Xvfb openbox xdotool xwininfo valgrind mutter readelf nm; do
-    command -v "$tool" >/dev/null || { echo "bench/run.sh: $tool is missing after set-up" >&2; exit 1; }
-done
+# The project's own set-up, with what the tests need, installs what is missing: compiler, CMake, Ninja, Qt, fonts,
+# Xvfb, openbox, xdotool, x11-utils, valgrind, mutter. binutils (readelf, nm) comes with the compiler.
+if [ -z "${BENCH_DESKTOP:-}" ]; then
+    "$top/tools/setup-debian.sh" tests
+    for tool in cmake ninja g++ Xvfb openbox xdotool xwininfo valgrind mutter readelf nm; do
+        command -v "$tool" >/dev/null || { echo "bench/run.sh: $tool is missing after set-up" >&2; exit 1; }
+    done
+    # The rest runs on a private desktop (Xvfb with openbox, a session bus with the accessibility bus), started by
+    # the real-window tests' driver, which ends it with the benchmark.
+    BENCH_DESKTOP=x11 exec /usr/bin/python3 "$top/tests/desktop/session.py" x11 "$0" "${arguments[@]}"
+fi
 
 jobs=$(nproc)
 build() { # source dir, build dir, targets...
@@ -71,21 +77,41 @@ launch=$top/build-bench-probe/bench-launch
 
 # --- Desktop ----------------------------------------------------------------------------------------------------
 
-# Xvfb + openbox and the helpers to find the element buttons on the screen (start_desktop, wait_for, element_point).
-source "$top/tests/x11/session.sh"
-# The buttons' places come from the program's design tables, printed by its dump_controls tool.
-export DUMP_CONTROLS=$top/build-bench/tools/dump_controls
+source "$bench/waiting.sh"
 work=$(mktemp -d /tmp/bench.XXXXXX)
 runtime=$(mktemp -d)
 chmod 700 "$runtime"
+run_pid=
 finish() {
-    cleanup
+    [ -z "$run_pid" ] || kill "$run_pid" 2>/dev/null || true
     rm -rf "$runtime"
     [ -n "${BENCH_KEEP:-}" ] || rm -rf "$work"
 }
 trap finish EXIT
-start_desktop
 say "desktop on $DISPLAY; logs in $work"
+
+# Client area of a window on the screen: sets X, Y, WIDTH, HEIGHT.
+client_geometry() {
+    local info
+    info=$(xwininfo -id "$1")
+    X=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
+    Y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
+    WIDTH=$(sed -n 's/.*Width: *//p' <<<"$info")
+    HEIGHT=$(sed -n 's/.*Height: *//p' <<<"$info")
+}
+
+# The screen point at the centre of element n's button (PX, PY), from the program's design tables, printed by its
+# dump_controls tool, and the grid's origin (GRID_X, GRID_Y) that the probe reports.
+declare -A control_rects=()
+while read -r form name rect; do
+    control_rects["$form $name"]=$rect
+done < <("$top/build-bench/tools/dump_controls")
+element_point() {
+    local left top width height
+    read -r left top width height <<<"${control_rects["Form1 Command$1"]}"
+    PX=$((GRID_X + left + width / 2))
+    PY=$((GRID_Y + top + height / 2))
+}
 
 die() {
     echo "bench/run.sh: $*" >&2
@@ -102,12 +128,12 @@ start_probed() { # program, log, extra environment...
     env "$@" BENCH_PROBE_LOG="$log" LD_PRELOAD="$probe" XDG_RUNTIME_DIR="$runtime" QT_QPA_PLATFORM=xcb \
         "$launch" "$bin" >/dev/null 2>>"$work/stderr.log" &
     run_pid=$!
-    x11_pids+=("$run_pid")
 }
 
 stop_probed() {
     kill "$run_pid" 2>/dev/null || true
     wait "$run_pid" 2>/dev/null || true
+    run_pid=
 }
 
 log_has() { # log, awk condition on a line
@@ -385,16 +411,12 @@ say "benchmark took $((SECONDS - started)) s"
 # --- Monkey test ------------------------------------------------------------------------------------------------
 
 if $monkey; then
-    if [ -f "$top/tests/x11/monkey.sh" ]; then
-        say "monkey test: 20000 events${MONKEY_SEED:+, seed $MONKEY_SEED}, on the Release build"
-        if MONKEY_EVENTS=20000 bash "$top/tests/x11/monkey.sh" "$program"; then
-            echo "PASS  monkey test (20000 events)"
-        else
-            echo "FAIL  monkey test (20000 events)"
-            failures=$((failures + 1))
-        fi
+    say "monkey test: 20000 events${MONKEY_SEED:+, seed $MONKEY_SEED}, on the Release build"
+    if MONKEY_EVENTS=20000 /usr/bin/python3 "$top/tests/desktop/monkey.py" x11 "$program"; then
+        echo "PASS  monkey test (20000 events)"
     else
-        echo "SKIP  monkey test: tests/x11/monkey.sh does not exist"
+        echo "FAIL  monkey test (20000 events)"
+        failures=$((failures + 1))
     fi
 fi
 

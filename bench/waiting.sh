@@ -2,8 +2,8 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Waiting on a condition, shared by the real-window sessions (X11 and Wayland): time is counted on the clock, in
-# fractions of a second, never in whole seconds. Source it.
+# Waiting on a condition, for the benchmark's runs: time is counted on the clock, in fractions of a second, never in
+# whole seconds. Source it.
 
 # Polls a command until it succeeds, for up to $1 seconds (a fraction allowed: 0.5), counted on the clock, not in
 # whole seconds; it tries at least once.

@@ -15,22 +15,44 @@
 # ("instructions N", "instructions_millions M"). Exit status 0 when every run reached its first idle.
 
 work=$1 program=$2 baseline=$3 probe=$4 launch=$5 runs=$6 callgrind_runs=$7
-source "$(dirname "${BASH_SOURCE[0]}")/../tests/wayland/session.sh"
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/waiting.sh"
 
-# The session bus, and mutter on a virtual monitor of the X11 half's size; the accessibility bus answers, as on a
-# desktop. No screen cast and no remote control: nothing here looks at the screen or clicks.
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# mutter on a virtual monitor of the X11 half's size, its socket in a runtime folder of the script's. No screen cast
+# and no remote control: nothing here looks at the screen or clicks.
 unset DISPLAY WAYLAND_DISPLAY
+runtime=$(mktemp -d)
+export XDG_RUNTIME_DIR=$runtime GSETTINGS_BACKEND=memory WAYLAND_DISPLAY=periodic-bench
+pids=()
+# The last started ends first: a program, mutter, the session bus.
+finish() {
+    local i
+    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+    rm -rf "$runtime"
+}
+trap finish EXIT
+# A session bus of the script's own; the accessibility bus answers on it, as on a desktop.
+mapfile -t bus < <(dbus-daemon --session --fork --print-address=1 --print-pid=1 2>>"$work/wayland-dbus.log")
+[ ${#bus[@]} = 2 ] || fail "the session bus did not start: $(tail -n 3 "$work/wayland-dbus.log")"
+export DBUS_SESSION_BUS_ADDRESS=${bus[0]}
+pids+=("${bus[1]}")
+mutter --headless --wayland --no-x11 --virtual-monitor 1280x1024 --wayland-display "$WAYLAND_DISPLAY" \
+    >"$work/wayland-mutter.log" 2>&1 &
+mutter_pid=$!
+pids+=("$mutter_pid")
 # Whether mutter serves its display, or has ended.
 mutter_settled() {
-    ! kill -0 "$1" 2>/dev/null || [ -S "$wayland_dir/$WAYLAND_DISPLAY" ]
+    ! kill -0 "$mutter_pid" 2>/dev/null || [ -S "$runtime/$WAYLAND_DISPLAY" ]
 }
-start_session_bus
-WAYLAND_DISPLAY=periodic-bench
-start_daemon mutter mutter --headless --wayland --no-x11 --virtual-monitor 1280x1024 --wayland-display "$WAYLAND_DISPLAY"
-mutter_pid=$started
-wait_for 30 mutter_settled "$mutter_pid" || true
-kill -0 "$mutter_pid" 2>/dev/null && mutter_settled "$mutter_pid" || fail "$(daemon_failure mutter "$mutter_pid")"
-export WAYLAND_DISPLAY
+wait_for 30 mutter_settled || true
+kill -0 "$mutter_pid" 2>/dev/null && mutter_settled ||
+    fail "mutter did not come up: $(tail -n 5 "$work/wayland-mutter.log")"
 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null ||
     fail "the accessibility bus did not start"
 
@@ -44,7 +66,7 @@ timed_run() { # kind, program, run number
     BENCH_PROBE_LOG="$log" LD_PRELOAD="$probe" QT_QPA_PLATFORM=wayland "$launch" "$bin" >/dev/null \
         2>>"$work/wayland-stderr.log" &
     local pid=$!
-    wayland_pids+=("$pid")
+    pids+=("$pid")
     wait_for 20 log_has_idle "$log" || fail "$kind: no first idle within 20 s on Wayland (log $log)"
     kill "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true

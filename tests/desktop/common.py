@@ -9,6 +9,7 @@ import os
 import signal
 import struct
 import subprocess
+import sys
 import time
 import zlib
 
@@ -48,12 +49,54 @@ def _end_with_parent():
     _libc.prctl(_PR_SET_PDEATHSIG, signal.SIGTERM)
 
 
+# Removes the folders named in its arguments and on its standard input once that input closes: when the test ends,
+# however it ends. It leaves the test's process tree at once, as a CTest timeout kills the whole tree.
+_SWEEPER = """
+import os, shutil, signal, sys, time
+for number in (signal.SIGINT, signal.SIGHUP, signal.SIGTERM):
+    signal.signal(number, signal.SIG_IGN)
+if os.fork():
+    os._exit(0)
+os.setsid()
+
+def in_use(path):
+    for pid in filter(str.isdigit, os.listdir("/proc")):
+        try:
+            if int(pid) != os.getpid() and any(path.encode() in open(f"/proc/{pid}/{part}", "rb").read()
+                                                for part in ("cmdline", "environ")):
+                return True
+        except OSError:
+            pass
+    return False
+
+# A process that is ending may still write into its folder, making it afresh: it goes once no process names it.
+for path in sys.argv[1:] + [line.rstrip("\\n") for line in sys.stdin]:
+    for _ in range(600):
+        shutil.rmtree(path, ignore_errors=True)
+        if not os.path.exists(path) and not in_use(path):
+            break
+        time.sleep(0.1)
+"""
+
+
 class Processes:
-    """The processes a test started, ended last first: each asked to end, killed after 10 s."""
+    """The processes a test started, ended last first: each asked to end, killed after 10 s. The folders given to
+    remove_at_end go when the test ends, also when it is killed."""
 
     def __init__(self, log_dir):
         self.log_dir = log_dir
         self.started = []
+        self.sweeper = None
+
+    def remove_at_end(self, path):
+        if self.sweeper is None:
+            # Named by the log folder, so that a look at the processes finds it with the test's others.
+            starter = subprocess.Popen([sys.executable, "-c", _SWEEPER, self.log_dir], stdin=subprocess.PIPE, text=True)
+            starter.wait()
+            self.sweeper = starter.stdin
+        if path != self.log_dir:
+            self.sweeper.write(path + "\n")
+            self.sweeper.flush()
 
     def start(self, name, argv, env=None, stdin=None, stdout=None, pass_fds=()):
         log = open(os.path.join(self.log_dir, f"{name}.log"), "wb")
@@ -86,6 +129,9 @@ class Processes:
     def end_all(self):
         while self.started:
             self.end(self.started[-1])
+        if self.sweeper is not None:
+            self.sweeper.close()
+            self.sweeper = None
 
 
 def start_session_bus(processes, runtime_dir):
@@ -152,3 +198,45 @@ class Screen:
         with open(path, "wb") as picture:
             picture.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows))
                           + chunk(b"IEND", b""))
+
+
+# What a pop-up of the program paints under Fusion's light palette: a tooltip's panel (ToolTipBase) or a menu's (Base).
+POPUP_FILLS = ("ffffdc", "ffffff")
+POPUP_MIN_SIDE = 8
+
+
+def painted_popups(screen):
+    """The pop-ups a picture of the screen shows, where no client may list another's: each a panel of a pop-up's fill
+    framed on all four sides by a one-pixel line of one other colour, its first row inside the frame all fill (a menu's
+    top margin, a tooltip's). A list of (x, y, width, height), frame included, as the pop-up's surface stands."""
+    found = []
+    width = screen.width
+
+    def pixel(x, y):
+        return screen.row(y)[3 * x:3 * x + 3]
+
+    def line(y, left, right):
+        return screen.row(y)[3 * left:3 * (right + 1)]
+
+    for fill in POPUP_FILLS:
+        mask = screen.mask(fill)
+        for y in range(1, screen.height - 1):
+            row = mask[y * width:(y + 1) * width]
+            start = row.find(1, 1)
+            while start >= 0:
+                end = row.find(0, start)
+                end = width if end < 0 else end
+                # A run of fill from just inside a top-left corner to just inside the right side.
+                if end < width and end - start >= POPUP_MIN_SIDE and not mask[(y - 1) * width + start]:
+                    frame = pixel(start - 1, y - 1)
+                    edge = frame * (end - start + 2)
+                    if frame.hex() != fill and line(y - 1, start - 1, end) == edge and pixel(end, y) == frame:
+                        bottom = y
+                        while (bottom < screen.height and pixel(start - 1, bottom) == frame
+                               and pixel(end, bottom) == frame and line(bottom, start - 1, end) != edge):
+                            bottom += 1
+                        if (bottom < screen.height and bottom - y >= POPUP_MIN_SIDE
+                                and line(bottom, start - 1, end) == edge):
+                            found.append((start - 1, y - 1, end - start + 2, bottom - y + 2))
+                start = row.find(1, end)
+    return found

@@ -44,6 +44,9 @@ def make_backend(name, processes, runtime_dir, helper_dir):
     if name == "wlroots":
         from wlroots import WlrootsDesktop
         return WlrootsDesktop(processes, runtime_dir, helper_dir)
+    if name == "weston":
+        from weston import WestonDesktop
+        return WestonDesktop(processes, runtime_dir, helper_dir)
     raise Failure(f"no desktop '{name}'")
 
 
@@ -98,9 +101,11 @@ class Driver:
         self.program = program
         self.runtime_dir = tempfile.mkdtemp(prefix="periodic-desktop-")
         self.processes = Processes(self.runtime_dir)
+        self.processes.remove_at_end(self.runtime_dir)
         self.backend_name = backend
         self.helper_dir = helper_dir
         self.app = None
+        self.scale = 1.0
         self.test_name = os.path.splitext(os.path.basename(sys.argv[0]))[0]
 
     def __enter__(self):
@@ -152,28 +157,66 @@ class Driver:
 
     # The program.
 
-    def start_program(self):
+    def start_program(self, environment=None, unset=(), wrapper=(), accessible=True):
         """Starts the program as a native Wayland client, offering its accessibility tree, and waits for the table.
-        A sanitizer build reads the suppressions of what Qt's Wayland client leaves at exit."""
+        A sanitizer build reads the suppressions of what Qt's Wayland client leaves at exit. `environment` (names and
+        values) and `unset` (names) change its environment, `wrapper` is a command it runs under (strace; the
+        program then has a process id of its own, not the one the accessibility tree is read by). Started with
+        accessible=False it offers no accessibility tree: the table is found by its title in the desktop's own list of
+        windows (listed_window), and the test drives it by keys."""
         suppressions = os.path.join(HERE, "..", "sanitizers", "wayland.supp")
         env = dict(os.environ, QT_QPA_PLATFORM=getattr(self.backend, "qt_platform", "wayland"),
                    QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                    ASAN_OPTIONS=os.environ.get("ASAN_OPTIONS", "") + ":fast_unwind_on_malloc=0",
                    LSAN_OPTIONS=os.environ.get("LSAN_OPTIONS", "") + f":suppressions={os.path.abspath(suppressions)}")
+        if not accessible:
+            del env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"]
+        env.update(environment or {})
+        for name in unset:
+            env.pop(name, None)
+        # Qt gives the accessibility tree device-independent pixels; the screen has `scale` times as many.
+        self.scale = float(env.get("QT_SCALE_FACTOR") or 1)
         self.program_err = os.path.join(self.runtime_dir, "program.err")
-        argv = [self.program]
+        argv = [*wrapper, self.program]
         if hasattr(self.backend, "program_command"):
             argv = self.backend.program_command(argv)
         with open(self.program_err, "wb") as err:
             self.app = subprocess.Popen(argv, env=env, stdout=subprocess.DEVNULL, stderr=err)
         self.processes.started.append(self.app)
+        if not accessible:
+            self.expect(20, lambda: self.listed_window("ΠΕΡΙΟΔΙΚΟΣ") is not None, "the periodic table did not open")
+            self.expect(10, lambda: self.listed_window("ΠΕΡΙΟΔΙΚΟΣ")["active"],
+                        "the periodic table did not take the keyboard")
+            table = self.listed_window("ΠΕΡΙΟΔΙΚΟΣ")
+            area = (table["x"], table["y"], table["width"], table["height"])
+            self.expect(10, lambda: self.screen().count(TABLE_GREEN, area) > 0,
+                        "the periodic table does not show on the screen")
+            self.backend.move(area[0] + area[2] - 20, area[1] + area[3] - 20)
+            return
         self.expect(20, lambda: self.window("ΠΕΡΙΟΔΙΚΟΣ") is not None, "the periodic table did not open")
+        no_input = getattr(self.backend, "no_input_reason", None)
+        if no_input:
+            # No seat: no window takes the keyboard, and no pointer comes in.
+            print(f"{self.backend_name}: {no_input}")
+            self.expect(10, lambda: self.screen().count(TABLE_GREEN, (0, 0, 1 << 16, 1 << 16)) > 0,
+                        "the periodic table does not show on the screen")
+            return
         self.expect(10, lambda: self.window("ΠΕΡΙΟΔΙΚΟΣ").active, "the periodic table did not take the keyboard")
         self.expect(10, lambda: self.screen().count(TABLE_GREEN, (0, 0, 1 << 16, 1 << 16)) > 0,
                     "the periodic table does not show on the screen")
         # A click whose pointer enters the program's window with it may be lost; a user's pointer comes in first.
         x, y, w, h = self.client_area(self.window("ΠΕΡΙΟΔΙΚΟΣ"))
         self.backend.move(x + w - 20, y + h - 20)
+
+    def listed_window(self, title):
+        """The topmost window, not minimized, whose title holds `title`, as the desktop lists it (no accessibility
+        tree): a dict with its title, the place and size of its client area (x, y, width, height) and whether it is
+        active; or None."""
+        if not hasattr(self.backend, "windows"):
+            raise Failure(f"{self.backend_name} lists its windows to no client")
+        wanted = " ".join(title.split())
+        shown = [w for w in self.backend.windows() if wanted in " ".join(w["title"].split()) and not w["minimized"]]
+        return shown[-1] if shown else None
 
     def program_ended(self):
         return self.app.poll() is not None
@@ -282,7 +325,7 @@ class Driver:
     def client_area(self, window):
         """(x, y, width, height) of the window's client area on the screen, or None where it does not show."""
         place = self.backend.client_area(window)
-        return place and (place[0], place[1], window.width, window.height)
+        return place and (place[0], place[1], round(window.width * self.scale), round(window.height * self.scale))
 
     def area(self, title):
         """The client area of the program's window whose title holds `title`, once it shows whole on the screen."""
@@ -300,10 +343,21 @@ class Driver:
         component = accessible.queryComponent()
         x, y = component.getPosition(pyatspi.WINDOW_COORDS)
         width, height = component.getSize()
-        return area[0] + x, area[1] + y, width, height
+        scale = self.scale
+        return area[0] + round(x * scale), area[1] + round(y * scale), round(width * scale), round(height * scale)
 
     def screen(self):
         return self.backend.screen()
+
+    def popup(self):
+        """The screen rectangle (x, y, width, height) of the program's pop-up that shows (a tooltip, a context menu,
+        a menu of the bar), the topmost where there are more; None where none shows. Pop-ups are in no accessibility
+        tree: X11 lists them as override-redirect windows, KWin to a script; on mutter and sway, which list them to
+        no client, they are found by the framed panel they paint (common.painted_popups). A panel that holds one of
+        the program's windows whole, as Qt's one-pixel frame on mutter holds a detail window, is that window."""
+        sizes = {(window.width, window.height) for window in self.windows()}
+        shown = [rect for rect in self.backend.popups(self.app.pid) if (rect[2] - 2, rect[3] - 2) not in sizes]
+        return shown[-1] if shown else None
 
     # Acting as a user.
 

@@ -6,13 +6,15 @@
 # interface, and the screen comes out through its screen cast over PipeWire. mutter tells no client where its windows
 # stand: a window is found on the screen by the frame Qt draws around it there.
 import os
+import select
+import time
 
 import gi
 
 gi.require_version("Gst", "1.0")
 from gi.repository import Gio, GLib, Gst  # noqa: E402
 
-from common import Failure, Screen, bus_name_owned, wait_for  # noqa: E402
+from common import Failure, Screen, bus_name_owned, painted_popups, wait_for  # noqa: E402
 
 REMOTE_DESKTOP = "org.gnome.Mutter.RemoteDesktop"
 SCREEN_CAST = "org.gnome.Mutter.ScreenCast"
@@ -22,7 +24,7 @@ FRAME_GREY = "efefef"  # Qt's own window frame under Fusion's palette
 # X keysyms of the keys the tests press, by name; a single letter or digit is its own.
 KEYSYMS = {"Super_L": 0xFFEB, "Alt_L": 0xFFE9, "Control_L": 0xFFE3, "Shift_L": 0xFFE1, "Return": 0xFF0D,
            "Escape": 0xFF1B, "Tab": 0xFF09, "space": 0x20, "Left": 0xFF51, "Up": 0xFF52, "Right": 0xFF53,
-           "Down": 0xFF54, "Menu": 0xFF67, "F4": 0xFFC1, "F6": 0xFFC3, "F10": 0xFFC7}
+           "Down": 0xFF54, "Home": 0xFF50, "End": 0xFF57, "Menu": 0xFF67, "F4": 0xFFC1, "F6": 0xFFC3, "F10": 0xFFC7}
 
 
 def keysym(name):
@@ -43,6 +45,8 @@ class GnomeDesktop:
     def __init__(self, processes, runtime_dir):
         self.processes = processes
         self.runtime_dir = runtime_dir
+        # Qt paints the frame in its palette's window colour: a test that gives the program another palette says so.
+        self.frame_colour = FRAME_GREY
 
     def start(self):
         """PipeWire (the screen cast's way out, and the frame of reference for pointer positions), its session
@@ -152,7 +156,7 @@ class GnomeDesktop:
         # has the frame's grey, so that its title bar shows no lower edge.
         if outer == screen.width and h + 3 < screen.height:
             return 3, screen.height - 3 - h
-        grey = screen.mask(FRAME_GREY)
+        grey = screen.mask(self.frame_colour)
 
         def is_grey(x, y, length):
             start = y * screen.width + x
@@ -168,8 +172,11 @@ class GnomeDesktop:
                 end = screen.width if end < 0 else end
                 for at in range(start, end - outer + 1):
                     # The last row of the title bar: the client area starts below it.
+                    # The bottom border, where it is on the screen, tells the title bar's last row from a row of
+                    # its title where the frame's colour runs on above it (a menu bar painted alike).
                     if not is_grey(at + 3, y + 1, w) and is_grey(at, y - 3, outer) and all(
-                            is_grey(at, y + 1 + k, 3) and is_grey(at + 3 + w, y + 1 + k, 3) for k in range(h)):
+                            is_grey(at, y + 1 + k, 3) and is_grey(at + 3 + w, y + 1 + k, 3) for k in range(h)) and (
+                            y + 1 + h >= screen.height or is_grey(at + 3, y + 1 + h, w)):
                         return at + 3, y + 1
                 start = row.find(1, end)
         return None
@@ -177,3 +184,34 @@ class GnomeDesktop:
     def stack(self):
         """mutter tells no client how it stacks the windows."""
         return None
+
+    def read_clipboard(self, mime_type):
+        """What the clipboard holds in this type, or None where no program offers it so. mutter lets only the
+        focused client read it, but also the remote-desktop session, whose client reads it as a remote user's."""
+        if not getattr(self, "clipboard_enabled", False):
+            self._input("EnableClipboard", "(a{sv})", {})
+            self.clipboard_enabled = True
+        try:
+            reply, handles = self.bus.call_with_unix_fd_list_sync(
+                REMOTE_DESKTOP, self.session, REMOTE_DESKTOP + ".Session", "SelectionRead",
+                GLib.Variant("(s)", (mime_type,)), GLib.VariantType("(h)"), Gio.DBusCallFlags.NONE, 10000, None, None)
+        except GLib.Error:
+            return None
+        fd = handles.get(reply.unpack()[0])
+        data = b""
+        try:
+            deadline = time.monotonic() + 10
+            while True:
+                left = deadline - time.monotonic()
+                if left <= 0 or not select.select([fd], [], [], left)[0]:
+                    raise Failure(f"the clipboard's {mime_type} did not arrive whole within 10 s")
+                chunk = os.read(fd, 65536)
+                if not chunk:
+                    return data.decode(errors="replace")
+                data += chunk
+        finally:
+            os.close(fd)
+
+    def popups(self, pid):
+        """mutter lists no client's pop-ups to another: they are found by what they paint on the screen."""
+        return painted_popups(self.screen())

@@ -40,7 +40,7 @@ ANSWER_SECONDS = 10
 KEY_CODES = {
     "Escape": 1, "Tab": 15, "Return": 28, "Control_L": 29, "Shift_L": 42, "Alt_L": 56, "space": 57,
     "Super_L": 125, "Meta_L": 125, "Menu": 127, "Up": 103, "Prior": 104, "Left": 105, "Right": 106, "Down": 108,
-    "Next": 109, "F11": 87, "F12": 88,
+    "Next": 109, "Home": 102, "End": 107, "F11": 87, "F12": 88,
 }
 KEY_CODES.update({f"F{n}": 58 + n for n in range(1, 11)})
 KEY_CODES.update({str(n): 1 + n for n in range(1, 10)})
@@ -388,10 +388,20 @@ class KdeDesktop:
     def windows(self):
         """The windows KWin manages, bottom to top. KWin keeps titles simplified: runs of white space become one
         space and none leads or trails."""
+        return [self._window(entry) for entry in json.loads(self._script_report("kwin_stack.js"))]
+
+    def popups(self, pid):
+        """(x, y, width, height) of each pop-up of the process that shows (a tooltip, a menu), bottom to top: KWin
+        lists them with their place, as kwin_popups.js reports."""
+        return [tuple(entry["frame"]) for entry in json.loads(self._script_report("kwin_popups.js"))
+                if entry["pid"] == pid]
+
+    def _script_report(self, name):
+        """Runs one of our KWin scripts once; its answer, a JSON text."""
         token = str(next(self.tokens))
         plugin = f"periodic-table-stack-{os.getpid()}-{token}"
         script = os.path.join(self.home, plugin + ".js")
-        with open(os.path.join(HERE, "kwin_stack.js")) as template, open(script, "w") as filled:
+        with open(os.path.join(HERE, name)) as template, open(script, "w") as filled:
             filled.write(template.read().replace("@SERVICE@", self.bus.get_unique_name())
                          .replace("@PATH@", STACK_PATH).replace("@TOKEN@", token))
         self._kwin_call("/Scripting", "org.kde.kwin.Scripting", "loadScript", GLib.Variant("(ss)", (script, plugin)))
@@ -401,7 +411,7 @@ class KdeDesktop:
         finally:
             self._kwin_call("/Scripting", "org.kde.kwin.Scripting", "unloadScript", GLib.Variant("(s)", (plugin,)))
             os.remove(script)
-        return [self._window(entry) for entry in json.loads(report)]
+        return report
 
     @staticmethod
     def _window(entry):
@@ -409,7 +419,7 @@ class KdeDesktop:
         return {"title": entry["title"], "x": x, "y": y, "width": width, "height": height,
                 "frame": tuple(entry["frame"]), "active": bool(entry["active"]),
                 "minimized": bool(entry["minimized"]), "transient_for": entry["transientFor"],
-                "pid": int(entry["pid"])}
+                "pid": int(entry["pid"]), "app_id": entry["desktopFileName"]}
 
     def _kwin_call(self, path, interface, method, args=None):
         try:

@@ -20,6 +20,8 @@ function describe(w) {
         minimized: w.minimized,
         transientFor: w.transientFor ? w.transientFor.caption : null,
         pid: w.pid,
+        // The program's app id, as KWin matched it to a menu entry.
+        desktopFileName: w.desktopFileName,
         stackingOrder: w.stackingOrder,
     };
 }

@@ -19,7 +19,7 @@ import subprocess
 import tempfile
 import time
 
-from common import Failure, Screen, wait_for
+from common import Failure, Screen, painted_popups, wait_for
 
 WIDTH, HEIGHT = 1280, 1024
 OUTPUT = "HEADLESS-1"
@@ -38,6 +38,8 @@ LETTERS = [chr(c) for c in range(ord("a"), ord("z") + 1)]
 NAMED = (["Return", "Escape", "Tab", "space", "BackSpace", "Delete", "Home", "End", "Prior", "Next",
           "Up", "Down", "Left", "Right", "Menu"] + [f"F{n}" for n in range(1, 13)] + [str(n) for n in range(10)])
 MODIFIERS = {"Shift_L": "Shift", "Control_L": "Control", "Alt_L": "Mod1", "Super_L": "Mod4"}
+# xkb numbers the real modifiers Shift, Lock, Control, Mod1 to Mod5 first, in this order, in every keymap.
+MODIFIER_BITS = {"Shift": 1, "Control": 4, "Mod1": 8, "Mod4": 64}
 KEYS = LETTERS + NAMED + list(MODIFIERS)
 
 
@@ -143,6 +145,9 @@ class WlrootsDesktop:
     minimize_keys = None
     close_keys = None
     no_minimize_reason = "sway has no minimized state: a window is on a workspace or in the scratchpad"
+    # Pop-ups are found by the frame they paint (popups), and grim's picture holds the pointer as sway draws it.
+    pointer_hides_popups_reason = ("sway draws the pointer into the screen's picture, over the corner of the tooltip "
+                                   "that shows beneath it, whose frame tells a pop-up on the screen")
     # sway's own default, focus_on_window_activation urgent, answers an activation of an open window by marking it.
     activation_marks_reason = ("sway answers an open window's activation by marking it urgent, not by giving it "
                                "the keyboard (its default focus_on_window_activation urgent)")
@@ -165,6 +170,7 @@ class WlrootsDesktop:
         user = pwd.getpwnam("nobody")
         # The test's runtime directory is root's alone; sway's sockets go where nobody may write.
         self.sway_dir = tempfile.mkdtemp(prefix="periodic-sway-")
+        self.processes.remove_at_end(self.sway_dir)
         os.chown(self.sway_dir, user.pw_uid, user.pw_gid)
         config = os.path.join(self.sway_dir, "config")
         with open(config, "w") as out:
@@ -291,11 +297,18 @@ class WlrootsDesktop:
         if unknown:
             raise Failure(f"no key {', '.join(unknown)} on the virtual keyboard")
         w = self._input()
-        codes = [KEYS.index(name) + 1 for name in names]  # evdev codes: the keymap's keycodes less 8
-        for code in codes:
-            w.send(self.keyboard, 1, milliseconds(), code, 1)
-        for code in reversed(codes):
-            w.send(self.keyboard, 1, milliseconds(), code, 0)
+        # sway takes a virtual keyboard's modifier state only from its modifiers request, not from its keys.
+        held = 0
+        for name in names:
+            w.send(self.keyboard, 1, milliseconds(), KEYS.index(name) + 1, 1)  # evdev code: keymap's less 8
+            if name in MODIFIERS:
+                held |= MODIFIER_BITS[MODIFIERS[name]]
+                w.send(self.keyboard, 2, held, 0, 0, 0)
+        for name in reversed(names):
+            w.send(self.keyboard, 1, milliseconds(), KEYS.index(name) + 1, 0)
+            if name in MODIFIERS:
+                held &= ~MODIFIER_BITS[MODIFIERS[name]]
+                w.send(self.keyboard, 2, held, 0, 0, 0)
         w.roundtrip()
 
     # What shows.
@@ -340,7 +353,7 @@ class WlrootsDesktop:
                           "y": rect["y"] + inner["y"], "width": inner["width"], "height": inner["height"],
                           "frame": (rect["x"], rect["y"] - title, rect["width"], rect["height"] + title),
                           "active": bool(node.get("focused")), "minimized": False, "floating": floating,
-                          "pid": node.get("pid") or 0})
+                          "pid": node.get("pid") or 0, "app_id": node.get("app_id")})
 
         def walk(node, floating):
             if node.get("pid") is not None and not node.get("nodes") and not node.get("floating_nodes"):
@@ -364,3 +377,7 @@ class WlrootsDesktop:
         shown = [w for w in listed if w["title"] == window.title] or [
             w for w in listed if window.title.strip() and window.title.strip() in w["title"]]
         return (shown[-1]["x"], shown[-1]["y"]) if shown else None
+
+    def popups(self, pid):
+        """sway's tree holds no pop-ups (xdg popups): they are found by what they paint on the screen."""
+        return painted_popups(self.screen())

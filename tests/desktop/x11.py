@@ -184,6 +184,10 @@ class X11Desktop:
     def click(self, x, y):
         self._xdotool("mousemove", str(int(x)), str(int(y)), "click", "1")
 
+    def double_click(self, x, y):
+        """Two clicks from one xdotool, 100 ms apart: well within openbox's double-click time."""
+        self._xdotool("mousemove", str(int(x)), str(int(y)), "click", "--repeat", "2", "--delay", "100", "1")
+
     def press(self, x, y):
         self._xdotool("mousemove", str(x), str(y), "mousedown", "1")
 
@@ -214,19 +218,42 @@ class X11Desktop:
 
     def _describe(self, window_id):
         """Title and states of a managed window, or None where it went."""
-        text = self._xprop("-id", window_id, "_NET_WM_NAME", "WM_NAME", "_NET_WM_STATE")
+        text = self._xprop("-id", window_id, "_NET_WM_NAME", "WM_NAME", "_NET_WM_STATE", "WM_CLASS")
         if not text:
             return None
         names = dict(re.findall(r'^(_NET_WM_NAME|WM_NAME) = "(.*)"$', text, re.M))
         title = _unquote(names.get("_NET_WM_NAME", names.get("WM_NAME", "")))
         state = re.search(r"^_NET_WM_STATE = (.*)$", text, re.M)
-        return {"id": window_id, "title": title, "hidden": bool(state and "_NET_WM_STATE_HIDDEN" in state.group(1))}
+        # WM_CLASS = "instance", "class": a desktop matches the class to a menu entry's StartupWMClass.
+        wm_class = re.search(r'^WM_CLASS = ".*", "(.*)"$', text, re.M)
+        return {"id": window_id, "title": title, "app_id": wm_class and _unquote(wm_class.group(1)),
+                "hidden": bool(state and "_NET_WM_STATE_HIDDEN" in state.group(1)),
+                "maximized": bool(state and "_MAXIMIZED_VERT" in state.group(1)
+                                  and "_MAXIMIZED_HORZ" in state.group(1))}
 
     def _windows(self):
         return [w for w in map(self._describe, self._stacking()) if w is not None]
 
     def stack(self):
         return [w["title"] for w in self._windows()]
+
+    def windows(self):
+        """The windows openbox manages, bottom to top, each with its title, its client area's place and size, and
+        whether it is active, maximized or minimized (hidden or unmapped): what a test that reads no accessibility
+        tree knows."""
+        active = re.search(r"window id # (0x[0-9a-f]+)", self._xprop("-root", "_NET_ACTIVE_WINDOW"))
+        found = []
+        for listed in self._windows():
+            info = self._run("xwininfo", "-id", listed["id"])
+            if info.returncode != 0:
+                continue  # gone between two looks
+            x, y, width, height = (int(re.search(rf"{field}: *(-?\d+)", info.stdout).group(1)) for field in (
+                "Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"))
+            found.append({"id": listed["id"], "title": listed["title"], "x": x, "y": y, "width": width,
+                          "height": height, "active": bool(active and active.group(1) == listed["id"]),
+                          "minimized": listed["hidden"] or "Map State: IsViewable" not in info.stdout,
+                          "maximized": listed["maximized"], "app_id": listed["app_id"]})
+        return found
 
     def client_area(self, window):
         """(x, y) of the client area of the program's window with this title, the topmost that shows, or None where
@@ -247,6 +274,23 @@ class X11Desktop:
             return int(x.group(1)), int(y.group(1))
         return None
 
+    def popups(self, pid):
+        """(x, y, width, height) of each pop-up of the process that shows (a tooltip, a menu): its mapped windows
+        that bypass the window manager (override-redirect), in the order the X server lists them."""
+        listed = self._run("xdotool", "search", "--all", "--onlyvisible", "--pid", str(pid), "--name", ".*")
+        # xdotool ends with 1 where nothing matches, and tells of a window that went while it looked (BadWindow).
+        if listed.returncode > 1 or (listed.stderr.strip() and "BadWindow" not in listed.stderr):
+            raise Failure(f"xdotool could not list the program's windows: {listed.stderr.strip()}")
+        found = []
+        for window_id in listed.stdout.split():
+            info = self._run("xwininfo", "-id", window_id)
+            if (info.returncode != 0 or "Override Redirect State: yes" not in info.stdout
+                    or "Map State: IsViewable" not in info.stdout):
+                continue  # gone between two looks, or not a pop-up
+            found.append(tuple(int(re.search(rf"{field}: *(-?\d+)", info.stdout).group(1)) for field in (
+                "Absolute upper-left X", "Absolute upper-left Y", "Width", "Height")))
+        return found
+
     def frame_top_left(self, window):
         """Where the frame openbox gives the window stands: its client area less the frame's left and top extents.
         The program places a detail window that opens afresh at the screen's top-left, which only X11 lets it do."""
@@ -255,3 +299,63 @@ class X11Desktop:
         extents = self._xprop("-id", listed[-1]["id"], "_NET_FRAME_EXTENTS")
         left, _, top, _ = map(int, re.findall(r"-?\d+", extents.split("=", 1)[1]))
         return x - left, y - top
+
+    def frame_rect(self, title):
+        """(x, y, width, height) of the frame openbox gives the topmost window whose title holds `title`, title bar
+        and borders included, or None where no such window shows."""
+        shown = [w for w in self.windows() if title in w["title"] and not w["minimized"]]
+        if not shown:
+            return None
+        extents = self._xprop("-id", shown[-1]["id"], "_NET_FRAME_EXTENTS")
+        if "=" not in extents:
+            return None
+        left, right, top, bottom = map(int, re.findall(r"-?\d+", extents.split("=", 1)[1]))
+        w = shown[-1]
+        return w["x"] - left, w["y"] - top, left + w["width"] + right, top + w["height"] + bottom
+
+    # Requests to openbox about one window, by its id in windows(), as a user's tools for frames make them. Each says
+    # whether it went through: the window may go between a look and the request.
+
+    def _ask(self, *args):
+        return self._run("xdotool", *args).returncode == 0
+
+    def _frame(self, window_id):
+        info = self._run("xwininfo", "-frame", "-id", window_id)
+        return info.returncode == 0 and re.findall(r"(?:Absolute.*|Width|Height|Map State):.*", info.stdout)
+
+    def _settle(self, window_id):
+        """Waits until the window's frame stands still: openbox applies a request in its own time."""
+        looks = [self._frame(window_id)]
+        if not wait_for(10, lambda: looks.append(self._frame(window_id)) or looks[-1] == looks[-2]):
+            raise Failure(f"the window {window_id} did not stand still within 10 s of a request to openbox")
+
+    def activate(self, window_id):
+        """Brings the window in front with the keyboard, from minimized too."""
+        done = self._ask("windowactivate", "--sync", window_id)
+        self._settle(window_id)
+        return done
+
+    def minimize(self, window_id):
+        done = self._ask("windowminimize", window_id)
+        self._settle(window_id)
+        return done
+
+    def resize(self, window_id, width, height):
+        """Resizes the window's client area; a maximized window first goes back to its normal state, as openbox
+        keeps a maximized window's size."""
+        if self.maximized(window_id) and self._run("wmctrl", "-i", "-r", window_id, "-b",
+                                                   "remove,maximized_vert,maximized_horz").returncode != 0:
+            return False
+        done = self._ask("windowsize", window_id, str(width), str(height))
+        self._settle(window_id)
+        return done
+
+    def move_window(self, window_id, x, y):
+        """Asks openbox to put the window at (x, y) of the screen."""
+        done = self._ask("windowmove", window_id, str(x), str(y))
+        self._settle(window_id)
+        return done
+
+    def maximized(self, window_id):
+        state = self._xprop("-id", window_id, "_NET_WM_STATE")
+        return "_NET_WM_STATE_MAXIMIZED_VERT" in state and "_NET_WM_STATE_MAXIMIZED_HORZ" in state

@@ -6,7 +6,7 @@
 # drive its windows as a user would. Source it; it cleans up on exit.
 
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/../support/waiting.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../../bench/waiting.sh"
 
 fail() {
     echo "FAIL: $*" >&2
