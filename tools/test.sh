@@ -18,7 +18,11 @@ tools/build.sh default
 echo "== tests, default build"
 ctest --preset default "$@"
 # The package tests check the packaging files and build the Debian package from the sources, whatever the preset:
-# once is enough.
+# once is enough. Of the Wayland desktops, KWin (with xdg-activation) and weston (without) run the program's Wayland
+# code under the sanitizers; mutter and sway run the same code again, and X11 the rest. Qt 6.4's Wayland clipboard
+# never frees the last data put on it, which LeakSanitizer would report as the program's: the copying tests on KWin
+# (a copy, and the save dialog's name field selected) ran with the default build, and under the sanitizers on X11.
 tools/build.sh sanitizers
-echo "== tests, sanitizers build (the package tests ran with the default build)"
-ctest --preset sanitizers -LE package "$@"
+echo "== tests, sanitizers build (the package tests, the gnome and wlroots desktops and KWin's clipboard ran with the" \
+    "default build)"
+ctest --preset sanitizers -LE 'package|gnome|wlroots' -E '^kde_(copy_values|print_without_cups)$' "$@"

@@ -94,7 +94,7 @@ class Listener:
         deadline = time.monotonic() + seconds
         while not found(self.heard):
             if time.monotonic() > deadline:
-                raise Failure(f"{what} within {seconds} s; heard: {self.heard}")
+                raise Failure(f"{what} within {seconds} s; heard {len(self.heard)} events, the last: {self.heard[-6:]}")
             if not context.iteration(False):
                 time.sleep(0.02)
 
