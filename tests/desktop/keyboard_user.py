@@ -21,9 +21,10 @@ ABOUT_START = "Περνώντας το ποντίκι πανω από το σύ�
 TIP_SECONDS = 3
 # Seen on mutter, KWin and sway alike, with Qt 6.4: Right in an open menu closes it and opens no next one.
 MENU_TO_MENU_REASON = "Qt 6.4 on Wayland closes an open menu on Right without opening the next one"
-# Seen on KWin with Qt 6.4: once a menu has closed, its window stays inactive to Qt, the keyboard on no control, and
-# neither Alt nor F6 acts; keys still move the focus from the first control.
-MENU_CLOSED_ON_KWIN = "once a menu has closed, Qt 6.4 on KWin keeps its window inactive, and Alt and F6 do nothing"
+# KWin 5.27, as its wire shows: when a menu's pop-up goes, the keyboard leaves it, and no enter gives it back to the
+# window, which KWin still counts active (an activation asked for it changes nothing); Qt's window stays inactive, and
+# neither Alt nor F6 acts.
+MENU_CLOSED_ON_KWIN = "once a menu has closed, KWin gives the keyboard back to no window, and Alt and F6 do nothing"
 
 
 def element_rects(d):
