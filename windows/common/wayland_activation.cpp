@@ -366,8 +366,14 @@ void watchPressesForActivation()
     auto *display = static_cast<wl_display *>(nativeInterface()->nativeResourceForIntegration("wl_display"));
     if (display)
         activation() = Activation::bind(display);
-    if (activation())
-        QCoreApplication::instance()->installEventFilter(new ShownWindows(QCoreApplication::instance()));
+    if (!activation())
+        return;
+    QCoreApplication::instance()->installEventFilter(new ShownWindows(QCoreApplication::instance()));
+    // Qt 6.4's Wayland client asks to activate the focus window whenever the focus object changes, within one window
+    // too. A click on an element moves the focus in the table; asked after the program's activation of the values,
+    // that request raised the table over them on KWin. The program asks for activation itself, where the user's
+    // action brings a window in front; a click in a window is the compositor's to act on.
+    QObject::disconnect(qApp, &QGuiApplication::focusObjectChanged, qApp, nullptr);
 }
 
 bool compositorDrawsFrames()
