@@ -2,9 +2,9 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# X11: Xvfb on a free display with openbox managing it, as tests/x11/session.sh sets it up. The pointer and keys go in
-# through xdotool (XTEST), the screen comes out through ImageMagick's import, and the windows, their titles, states
-# and places come from the window manager's root properties and the X server (xprop, xwininfo).
+# X11: Xvfb on a free display with openbox managing it. The pointer and keys go in through xdotool (XTEST), the screen
+# comes out through ImageMagick's import, and the windows, their titles, states and places come from the window
+# manager's root properties and the X server (xprop, xwininfo).
 import os
 import re
 import select
@@ -349,6 +349,10 @@ class X11Desktop:
         done = self._ask("windowsize", window_id, str(width), str(height))
         self._settle(window_id)
         return done
+
+    def close_window(self, window_id):
+        """Asks openbox to close the window, as its close box does (_NET_CLOSE_WINDOW)."""
+        return self._run("wmctrl", "-i", "-c", window_id).returncode == 0
 
     def move_window(self, window_id, x, y):
         """Asks openbox to put the window at (x, y) of the screen."""
