@@ -22,12 +22,19 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
+#include <QStyle>
 #include <QTest>
 #include <QToolTip>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
+
+// How long the pointer rests before a tooltip shows, which the keyboard's tips wait too.
+int tipWait()
+{
+    return QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay);
+}
 
 QAccessibleInterface *accessible(QObject *object)
 {
@@ -401,23 +408,26 @@ void TestAccessibility::tabShowsName()
     QTRY_VERIFY(m_window->isActiveWindow());
     // Focus the key did not move shows nothing, as when the window gives its first button the focus.
     m_window->elementButton(from)->setFocus(Qt::OtherFocusReason);
-    QCoreApplication::sendPostedEvents();
+    QTest::qWait(2 * tipWait());
     QVERIFY(!QToolTip::isVisible());
     // There and back by the keys, so that the button left behind shows its own tip first.
     QTest::keyClick(m_window->elementButton(from), key == Qt::Key_Tab ? Qt::Key_Backtab : Qt::Key_Tab);
     QTest::keyClick(QApplication::focusWidget(), key);
     QCoreApplication::sendPostedEvents();
     QCOMPARE(QApplication::focusWidget(), m_window->elementButton(from));
-    QVERIFY(QToolTip::isVisible());
+    QTRY_VERIFY(QToolTip::isVisible());
     QCOMPARE(QToolTip::text(), m_window->elementButton(from)->toolTip());
     QTest::keyClick(m_window->elementButton(from), key);
     QCoreApplication::sendPostedEvents();
     QCOMPARE(QApplication::focusWidget(), m_window->elementButton(to));
+    // Not at once, as for the pointer: a held key passes over the buttons, and the tip left behind goes.
+    QVERIFY(!QToolTip::isVisible());
     if (tip.isEmpty()) {
+        QTest::qWait(2 * tipWait());
         QVERIFY(!QToolTip::isVisible());
         return;
     }
-    QVERIFY(QToolTip::isVisible());
+    QTRY_VERIFY(QToolTip::isVisible());
     QCOMPARE(QToolTip::text(), tip);
     // Escape puts it away and leaves the focus where it is.
     QTest::keyClick(m_window->elementButton(to), Qt::Key_Escape);

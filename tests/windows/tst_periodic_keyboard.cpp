@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
@@ -610,10 +611,12 @@ void TestPeriodicKeyboard::nameFollowsFocus()
     QCoreApplication::sendPostedEvents();
     QCOMPARE(focused(), u"Command%1"_s.arg(to));
     if (isUndiscovered(to)) {
+        // Past the wait a tip takes, as for the pointer, none shows.
+        QTest::qWait(2 * QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay));
         QVERIFY(!QToolTip::isVisible());
         return;
     }
-    QVERIFY(QToolTip::isVisible());
+    QTRY_VERIFY(QToolTip::isVisible());
     QCOMPARE(QToolTip::text(), button(to)->toolTip());
 }
 

@@ -10,6 +10,7 @@
 
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QStyle>
 #include <QToolTip>
 
 using namespace Qt::Literals::StringLiterals;
@@ -27,6 +28,8 @@ ElementButton::ElementButton(int atomicNumber, const form1::ElementButtonDesign 
     setGeometry(toPixels(design.place.left), toPixels(design.place.top), toPixels(form1::ButtonWidth),
                 toPixels(form1::ButtonHeight));
     setFont(toFont(form1::designFont(design.font)));
+    m_nameTipWait.setSingleShot(true);
+    connect(&m_nameTipWait, &QTimer::timeout, this, &ElementButton::showNameTip);
 
     // Read as "name, number, category" ("Άργυρος, 47, μέταλλο"): the category is what the eye reads from the colour.
     // The places with no name say that their element has not been found yet. No description: a reader would say it
@@ -40,15 +43,21 @@ ElementButton::ElementButton(int atomicNumber, const form1::ElementButtonDesign 
 }
 
 // A keyboard user reads the name where a mouse user does: the tooltip shows when Tab or Backtab reaches the button,
-// or the table's arrows and typing (a shortcut's focus), as if the pointer rested on its middle. Qt closes any tooltip
-// at each focus event of a move, the last of which goes to the style, after this one: the tip shows once the move is
-// over, if the focus is still here.
+// or the table's arrows and typing (a shortcut's focus), as if the pointer rested on its middle, and after the same
+// wait. A held key passes over the buttons without a tip for each: shown and hidden at that pace, a pop-up upsets
+// Qt 6.4's Wayland client (a locked mutex destroyed on mutter, a protocol error on sway).
 void ElementButton::focusInEvent(QFocusEvent *event)
 {
     DesignButton::focusInEvent(event);
     const Qt::FocusReason reason = event->reason();
     if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason)
-        QMetaObject::invokeMethod(this, &ElementButton::showNameTip, Qt::QueuedConnection);
+        m_nameTipWait.start(style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay, nullptr, this));
+}
+
+void ElementButton::focusOutEvent(QFocusEvent *event)
+{
+    m_nameTipWait.stop();
+    DesignButton::focusOutEvent(event);
 }
 
 // Escape puts away the name that the focus brought, and leaves the focus where it is.

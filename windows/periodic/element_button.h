@@ -8,6 +8,8 @@
 
 #include "common/design_button.h"
 
+#include <QTimer>
+
 namespace form1 {
 struct ElementButtonDesign;
 }
@@ -22,6 +24,7 @@ public:
 
 protected:
     void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
@@ -30,4 +33,5 @@ private:
     void showNameTip();
 
     int m_atomicNumber;
+    QTimer m_nameTipWait;
 };
