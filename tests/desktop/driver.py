@@ -51,13 +51,18 @@ def make_backend(name, processes, runtime_dir, helper_dir):
 
 
 def looked_at(condition):
-    """The condition, false at a look during which an accessible object it read went away (a window closing): the
-    next look sees what is there. Any other error of the accessibility bus stays an error."""
+    """The condition, false at a look during which an accessible object it read went away (a window closing), or
+    during which the tree listed no window it reads (window() gave None, as the registry may for a moment while
+    pop-ups come and go): the next look sees what is there. Any other error stays an error."""
     def look():
         try:
             return condition()
         except GLib.GError as error:
             if "No such object path" in error.message:
+                return False
+            raise
+        except AttributeError as error:
+            if "'NoneType' object has no attribute" in str(error):
                 return False
             raise
     return look

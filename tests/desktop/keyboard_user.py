@@ -129,8 +129,9 @@ def menus(d):
 
     def close_menu(title):
         d.keys("Escape")
-        d.expect(5, lambda: d.popup() is None and d.control(d.window(TABLE), title, FIRST_ITEMS[title]) is None,
-                 "Escape did not close the menu")
+        # The keyboard comes back to the menu's title as its pop-up goes: the next key waits for it.
+        d.expect(5, lambda: d.popup() is None and d.control(d.window(TABLE), title, FIRST_ITEMS[title]) is None
+                 and d.window(TABLE).active and focused(title)(), "Escape did not close the menu for its title")
         # The second Escape leaves the menu bar for the element the keyboard was on.
         d.keys("Escape")
         d.expect(5, lambda: focused_on(d, 116), "Escape did not take the keyboard back from the menu bar")
