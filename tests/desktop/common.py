@@ -49,32 +49,49 @@ def _end_with_parent():
     _libc.prctl(_PR_SET_PDEATHSIG, signal.SIGTERM)
 
 
-# Removes the folders named in its arguments and on its standard input once that input closes: when the test ends,
-# however it ends. It leaves the test's process tree at once, as a CTest timeout kills the whole tree.
-_SWEEPER = """
-import os, shutil, signal, sys, time
+# How a guard's script starts: a guard acts once its standard input closes, when the test ends, however it ends. It
+# ignores the signals that end the test's processes and leaves the test's process tree at once, as a CTest timeout
+# kills the whole tree.
+DETACHED = """
+import os, signal, sys
 for number in (signal.SIGINT, signal.SIGHUP, signal.SIGTERM):
     signal.signal(number, signal.SIG_IGN)
 if os.fork():
     os._exit(0)
 os.setsid()
+"""
 
-def in_use(path):
+# The guard that removes the folders named in its arguments and on its standard input.
+_SWEEPER = DETACHED + """
+import shutil, time
+
+# The processes, but this one, that name the folder in their command line or environment.
+def users(path):
+    found = []
     for pid in filter(str.isdigit, os.listdir("/proc")):
         try:
             if int(pid) != os.getpid() and any(path.encode() in open(f"/proc/{pid}/{part}", "rb").read()
                                                 for part in ("cmdline", "environ")):
-                return True
+                found.append(int(pid))
         except OSError:
             pass
-    return False
+    return found
 
-# A process that is ending may still write into its folder, making it afresh: it goes once no process names it.
+# A process that is ending may still write into its folder, making it afresh: the folder goes once no process names
+# it. One that names it 10 s after the test ended is the test's own, left behind (the accessibility registry can miss
+# its bus going): it is killed.
 for path in sys.argv[1:] + [line.rstrip("\\n") for line in sys.stdin]:
-    for _ in range(600):
+    for look in range(600):
         shutil.rmtree(path, ignore_errors=True)
-        if not os.path.exists(path) and not in_use(path):
+        left = users(path)
+        if not os.path.exists(path) and not left:
             break
+        if look >= 100:
+            for pid in left:
+                try:
+                    os.kill(pid, signal.SIGKILL)
+                except OSError:
+                    pass
         time.sleep(0.1)
 """
 

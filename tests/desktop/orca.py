@@ -22,7 +22,7 @@ import re
 import subprocess
 import sys
 
-from common import holds_for, wait_for
+from common import DETACHED, holds_for, wait_for
 from driver import HERE, Failure, run_test
 
 # Orca as it is, its debug log written a line at a time: from a folder of its own, as the folder of the script Python
@@ -107,15 +107,8 @@ SILVER_LINES = [
     "Ειδική θερμότητα (J/g*K) 0.235",
 ]
 
-# Kills what carries the tag in its environment once its standard input closes: when the test ends, however it ends.
-# It leaves the test's process tree at once, as a CTest timeout kills the whole tree.
-GUARD_MAIN = """
-import signal, sys
-for number in (signal.SIGINT, signal.SIGHUP, signal.SIGTERM):
-    signal.signal(number, signal.SIG_IGN)
-if os.fork():
-    os._exit(0)
-os.setsid()
+# The guard that kills what carries the tag in its environment (common.DETACHED says when).
+GUARD_MAIN = DETACHED + """
 sys.stdin.read()
 end_tagged(sys.argv[1], (os.getpid(),))
 """
