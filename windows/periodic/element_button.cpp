@@ -11,6 +11,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QStyle>
+#include <QTimerEvent>
 #include <QToolTip>
 
 using namespace Qt::Literals::StringLiterals;
@@ -28,8 +29,6 @@ ElementButton::ElementButton(int atomicNumber, const form1::ElementButtonDesign 
     setGeometry(toPixels(design.place.left), toPixels(design.place.top), toPixels(form1::ButtonWidth),
                 toPixels(form1::ButtonHeight));
     setFont(toFont(form1::designFont(design.font)));
-    m_nameTipWait.setSingleShot(true);
-    connect(&m_nameTipWait, &QTimer::timeout, this, &ElementButton::showNameTip);
 
     // Read as "name, number, category" ("Άργυρος, 47, μέταλλο"): the category is what the eye reads from the colour.
     // The places with no name say that their element has not been found yet. No description: a reader would say it
@@ -51,7 +50,7 @@ void ElementButton::focusInEvent(QFocusEvent *event)
     DesignButton::focusInEvent(event);
     const Qt::FocusReason reason = event->reason();
     if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason)
-        m_nameTipWait.start(style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay, nullptr, this));
+        m_nameTipWait.start(style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay, nullptr, this), this);
 }
 
 void ElementButton::focusOutEvent(QFocusEvent *event)
@@ -68,6 +67,16 @@ void ElementButton::keyPressEvent(QKeyEvent *event)
         return;
     }
     DesignButton::keyPressEvent(event);
+}
+
+void ElementButton::timerEvent(QTimerEvent *event)
+{
+    if (event->timerId() != m_nameTipWait.timerId()) {
+        DesignButton::timerEvent(event);
+        return;
+    }
+    m_nameTipWait.stop();
+    showNameTip();
 }
 
 void ElementButton::showNameTip()

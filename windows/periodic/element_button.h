@@ -8,7 +8,7 @@
 
 #include "common/design_button.h"
 
-#include <QTimer>
+#include <QBasicTimer>
 
 namespace form1 {
 struct ElementButtonDesign;
@@ -26,6 +26,7 @@ protected:
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void timerEvent(QTimerEvent *event) override;
 
 private:
     ElementButton(int atomicNumber, const form1::ElementButtonDesign &design, QWidget *parent);
@@ -33,5 +34,6 @@ private:
     void showNameTip();
 
     int m_atomicNumber;
-    QTimer m_nameTipWait;
+    // A timer of no object of its own: 118 buttons are made at start-up, and it costs nothing until started.
+    QBasicTimer m_nameTipWait;
 };
