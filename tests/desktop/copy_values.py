@@ -118,8 +118,7 @@ def main(d, desktop):
         raise Failure(f"the selection's HTML on the clipboard is: {html}")
     # Nothing on standard error, and a clean end.
     click_table(d, d.area("Άργυρος"))
-    d.choose_menu_item("Αρχείο", "Έξοδος")
-    d.expect_clean_end("File › Έξοδος")
+    d.exit_from_menu()
 
 
 if __name__ == "__main__":

@@ -180,8 +180,7 @@ def main(d, desktop):
     if detail_windows != 1:
         raise Failure(f"{detail_windows} detail windows show, not one")
 
-    d.choose_menu_item("Αρχείο", "Έξοδος")
-    d.expect_clean_end("File › Έξοδος")
+    d.exit_from_menu()
 
 
 if __name__ == "__main__":

@@ -230,6 +230,11 @@ class Driver:
         with open(self.program_err, errors="replace") as err:
             return err.read()
 
+    def exit_from_menu(self, cause="File › Έξοδος"):
+        """Chooses File › Έξοδος, which must end the program cleanly."""
+        self.choose_menu_item("Αρχείο", "Έξοδος")
+        self.expect_clean_end(cause)
+
     def expect_clean_end(self, cause):
         """The program ends after what the user did (`cause`), with status 0 and nothing on its standard error."""
         self.expect(10, self.program_ended, f"{cause} did not end the program")

@@ -224,8 +224,7 @@ def main(d, desktop):
     if detail_titles(d, titles) != [titles[25]]:
         raise Failure(f"iron's window is not open before the exit: {detail_titles(d, titles)}")
     click_table(d, d.area(INFORMATION))
-    d.choose_menu_item("Αρχείο", "Έξοδος")
-    d.expect_clean_end("File › Έξοδος with every window open")
+    d.exit_from_menu("File › Έξοδος with every window open")
 
 
 if __name__ == "__main__":

@@ -164,8 +164,7 @@ def main(d, desktop):
     d.expect(5, lambda: d.control(d.window(TABLE), "Αρχείο", "Έξοδος") is not None, "F10 opened no File menu")
     d.keys("Escape")
 
-    d.choose_menu_item("Αρχείο", "Έξοδος")
-    d.expect_clean_end("File › Έξοδος")
+    d.exit_from_menu()
 
 
 if __name__ == "__main__":

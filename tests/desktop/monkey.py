@@ -360,8 +360,7 @@ def main(d, desktop):
 
         # File › Έξοδος still ends it cleanly (in a sanitizer build, with no leak reported).
         click_table(d, d.area("Άργυρος"))
-        d.choose_menu_item("Αρχείο", "Έξοδος")
-        d.expect_clean_end("File › Έξοδος")
+        d.exit_from_menu()
     except Failure as failure:
         failure.args = (f"{failure} (last event: {storm.last_event}; replay with MONKEY_SEED={SEED} "
                         f"MONKEY_EVENTS={EVENTS})",)

@@ -75,8 +75,7 @@ def main(d, desktop):
     if d.program_ended():
         raise Failure("the program ended")
     # Nothing on standard error, and a clean end: what the dialogs left behind goes with the program.
-    d.choose_menu_item("Αρχείο", "Έξοδος")
-    d.expect_clean_end("File › Έξοδος")
+    d.exit_from_menu()
 
 
 if __name__ == "__main__":
