@@ -22,7 +22,7 @@ struct Source {
     std::string_view unit;
 };
 
-inline constexpr std::array<Source, 20> Sources{{
+inline constexpr std::array<Source, 23> Sources{{
     {"bodr-year", "Blue Obelisk Data Repository 10 (Debian bodr 10-2), elements.xml discoveryDate; 0 for antiquity",
      "year"},
     {"bodr-mass",
@@ -82,6 +82,22 @@ inline constexpr std::array<Source, 20> Sources{{
      "Debian python3-pymatgen 2022.11.7, periodic_table.json, Oxidation states (all it knows); pymatgen names no "
      "publication for it",
      "signed integers"},
+    {"crc-hvap",
+     "CRC Handbook of Chemistry and Physics, 95th ed., W. M. Haynes (ed.), CRC Press 2014, section 6, Enthalpy of "
+     "Vaporization, at the normal boiling point; read from chemicals 1.5.2 (C. Bell, commit 82faef9), Phase "
+     "Change/CRC Handbook Heat of Vaporization.tsv, HvapTb; per mole of the molecule for H, N, O, F, Cl, Br, I",
+     "kJ/mol"},
+    {"crc-hfus",
+     "CRC Handbook of Chemistry and Physics, 95th ed., W. M. Haynes (ed.), CRC Press 2014, section 6, Enthalpy of "
+     "Fusion, at the melting point; read from chemicals 1.5.2 (C. Bell, commit 82faef9), Phase Change/CRC Handbook "
+     "Heat of Fusion.tsv, Hfus; per mole of the molecule for H, N, O, F, Cl, Br, I",
+     "kJ/mol"},
+    {"crc-cp",
+     "CRC Handbook of Chemistry and Physics, 95th ed., W. M. Haynes (ed.), CRC Press 2014, section 5, Standard "
+     "Thermodynamic Properties of Chemical Substances, Cp at 298.15 K of the reference state; read from chemicals "
+     "1.5.2 (C. Bell, commit 82faef9), Heat Capacity/CRC Standard Thermodynamic Properties of Chemical "
+     "Substances.tsv; per mole of the molecule for H, N, O, F, Cl, Br, I",
+     "J/(mol·K)"},
     {"pmg-mp",
      "Debian python3-pymatgen 2022.11.7, periodic_table.json, Melting point, plain figures only; pymatgen names no "
      "publication for it",
@@ -139,17 +155,22 @@ inline constexpr std::array<FieldSource, 21> FieldSources{{
      "the radius of the atom in the older compilation, whose source is not identified; the reference is the "
      "calculated radius of the free atom",
      "half a unit in the last digit of each figure"},
-    {"VaporizationEnthalpy", "none at hand: no data set here gives it; the older era", "kJ/mol",
-     "per mole of atoms: for H, N, O, F, Cl, Br and I half the figure per mole of molecules", "form only"},
-    {"FusionEnthalpy", "none at hand: no data set here gives it; the older era", "kJ/mol",
-     "per mole of atoms: for H, N, O, F, Cl, Br and I half the figure per mole of molecules", "form only"},
+    {"VaporizationEnthalpy", "crc-hvap", "kJ/mol",
+     "at the normal boiling point, per mole of atoms: for H, N, O, F, Cl, Br and I half the figure per mole of "
+     "molecules",
+     "half a unit in the last digit of each figure, the reference's halved with it for the seven molecules"},
+    {"FusionEnthalpy", "crc-hfus", "kJ/mol",
+     "at the melting point, per mole of atoms: for H, N, O, F, Cl, Br and I half the figure per mole of molecules",
+     "half a unit in the last digit of each figure, the reference's halved with it for the seven molecules"},
     {"IonizationPotentials", "first: bodr-ie, astatine rothe2013; second and third: pmg-ie", "eV",
      "first, second, third ionization energy of the atom",
      "half a unit in the last digit of each figure, plus "
      "the reference's uncertainty"},
     {"Electronegativity", "bodr-en", "", "Pauling scale", "half a unit in the last digit of each figure"},
-    {"SpecificHeat", "none at hand: no data set here gives it; the older era", "J/(g·K)",
-     "at constant pressure near 25 °C; gases per gram of the molecule", "form only"},
+    {"SpecificHeat", "crc-cp, over the molar mass (field 3, the molecule's for H, N, O, F, Cl, Br, I)", "J/(g·K)",
+     "at constant pressure and 25 °C, of the element in its state there",
+     "half a unit in the last digit of each figure, the reference's carried through the division with the molar "
+     "mass's own rounding or interval"},
     {"ElectricalConductivity", "pmg-rho, its reciprocal", "1/(Ω·cm)",
      "near room temperature; the reference's resistivity ρ in 10⁻⁸ Ω·m gives 10⁶/ρ",
      "half a unit in the last digit of each figure, the reference's carried through the reciprocal"},
@@ -262,6 +283,8 @@ inline constexpr Difference Differences[] = {
     {5, "AtomicRadius", "1.17", "0.87", Reason::Convention,
      "the table's radius of the atom comes from a compilation not identified; the reference is the free atom's "
      "calculated radius"},
+    {5, "VaporizationEnthalpy", "489.7", "480.00", Reason::OtherMeasurement,
+     "another published determination; no source at hand gives the table's figure"},
     {5, "IonizationPotentials", "25.154", "25.15483", Reason::Truncated,
      "the reference's figure with its last digits cut off"},
     {5, "ElectronAffinity", "26.7", "0.279723(25)", Reason::OlderEdition,
@@ -290,6 +313,9 @@ inline constexpr Difference Differences[] = {
     {7, "AtomicRadius", "0.75", "0.56", Reason::Convention,
      "the table's radius of the atom comes from a compilation not identified; the reference is the free atom's "
      "calculated radius"},
+    {7, "VaporizationEnthalpy", "2.7928", "5.57", Reason::OlderEdition,
+     "a figure of the kilocalorie era, 1.335 kcal/mol of N₂ × 4.184, halved; no source at hand gives the table's "
+     "figure"},
     {7, "IonizationPotentials", "47.448", "47.4453", Reason::OlderEdition,
      "the figure of older compilations, revised since; no source at hand gives the table's figure"},
     {7, "ThermalConductivity", "0.0002598", "0.02583", Reason::OtherMeasurement,
@@ -315,6 +341,9 @@ inline constexpr Difference Differences[] = {
     {9, "AtomicRadius", "0.57", "0.42", Reason::Convention,
      "the table's radius of the atom comes from a compilation not identified; the reference is the free atom's "
      "calculated radius"},
+    {9, "VaporizationEnthalpy", "3.2698", "6.62", Reason::OlderEdition,
+     "a figure of the kilocalorie era, 1.563 kcal/mol of F₂ × 4.184, halved; no source at hand gives the table's "
+     "figure"},
     {9, "IonizationPotentials", "17.422", "17.4228", Reason::Truncated,
      "the reference's figure with its last digits cut off"},
     {9, "IonizationPotentials", "34.970", "34.97081", Reason::Truncated,
@@ -326,6 +355,8 @@ inline constexpr Difference Differences[] = {
     {10, "AtomicRadius", "0.51", "0.38", Reason::Convention,
      "the table's radius of the atom comes from a compilation not identified; the reference is the free atom's "
      "calculated radius"},
+    {10, "VaporizationEnthalpy", "1.7326", "1.71", Reason::OlderEdition,
+     "a figure of the kilocalorie era, 0.4141 kcal/mol of neon × 4.184; no source at hand gives the table's figure"},
     {10, "IonizationPotentials", "40.962", "40.96297", Reason::Truncated,
      "the reference's figure with its last digits cut off"},
     {10, "IonizationPotentials", "63.45", "63.4233", Reason::OlderEdition,
@@ -360,6 +391,8 @@ inline constexpr Difference Differences[] = {
     {13, "AtomicRadius", "1.82", "1.18", Reason::Convention,
      "the table's radius of the atom comes from a compilation not identified; the reference is the free atom's "
      "calculated radius"},
+    {13, "VaporizationEnthalpy", "293.4", "294.00", Reason::OtherMeasurement,
+     "another published determination; no source at hand gives the table's figure"},
     {13, "IonizationPotentials", "18.828", "18.82855", Reason::Truncated,
      "the reference's figure with its last digits cut off"},
     {13, "IonizationPotentials", "28.447", "28.447642", Reason::Truncated,
@@ -375,6 +408,8 @@ inline constexpr Difference Differences[] = {
     {14, "AtomicRadius", "1.46", "1.11", Reason::Convention,
      "the table's radius of the atom comes from a compilation not identified; the reference is the free atom's "
      "calculated radius"},
+    {14, "FusionEnthalpy", "50.55", "50.21", Reason::OtherMeasurement,
+     "another published determination; no source at hand gives the table's figure"},
     {14, "IonizationPotentials", "8.151", "8.1517", Reason::Truncated,
      "the reference's figure with its last digits cut off"},
     {14, "IonizationPotentials", "16.345", "16.34585", Reason::Truncated,
@@ -388,6 +423,11 @@ inline constexpr Difference Differences[] = {
     {15, "AtomicRadius", "1.23", "0.98", Reason::Convention,
      "the table's radius of the atom comes from a compilation not identified; the reference is the free atom's "
      "calculated radius"},
+    {15, "VaporizationEnthalpy", "12.129", "12.40", Reason::OtherMeasurement,
+     "another published determination; no source at hand gives the table's figure"},
+    {15, "FusionEnthalpy", "0.66", "18.54", Reason::Convention,
+     "white phosphorus's, the form of the table's melting point (44.15 °C) and density (1.823); the reference gives "
+     "red phosphorus's"},
     {15, "IonizationPotentials", "10.486", "10.4867", Reason::Truncated,
      "the reference's figure with its last digits cut off"},
     {15, "IonizationPotentials", "19.725", "19.76949", Reason::OlderEdition,
@@ -405,6 +445,8 @@ inline constexpr Difference Differences[] = {
      "the reference's figure with its last digits cut off"},
     {16, "IonizationPotentials", "34.83", "34.86", Reason::OlderEdition,
      "the figure of older compilations, revised since; no source at hand gives the table's figure"},
+    {16, "SpecificHeat", "0.710", "22.6", Reason::OtherMeasurement,
+     "another published determination; no source at hand gives the table's figure"},
     {16, "ThermalConductivity", "0.00269", "0.205", Reason::OtherMeasurement,
      "another published determination; no source at hand gives the table's figure"},
     {17, "MeltingPoint", "-101.5", "172.17", Reason::OtherMeasurement,
@@ -427,6 +469,8 @@ inline constexpr Difference Differences[] = {
     {18, "AtomicRadius", "0.88", "0.71", Reason::Convention,
      "the table's radius of the atom comes from a compilation not identified; the reference is the free atom's "
      "calculated radius"},
+    {18, "VaporizationEnthalpy", "6.447", "6.43", Reason::OtherMeasurement,
+     "another published determination; no source at hand gives the table's figure"},
     {18, "IonizationPotentials", "15.759", "15.7596", Reason::Truncated,
      "the reference's figure with its last digits cut off"},
     {18, "IonizationPotentials", "27.629", "27.62967", Reason::Truncated,
@@ -497,6 +541,8 @@ inline constexpr Difference Differences[] = {
     {24, "AtomicRadius", "1.85", "1.66", Reason::Convention,
      "the table's radius of the atom comes from a compilation not identified; the reference is the free atom's "
      "calculated radius"},
+    {24, "FusionEnthalpy", "16.9", "21.00", Reason::OtherMeasurement,
+     "another published determination; no source at hand gives the table's figure"},
     {24, "ElectricalConductivity", "77.4*10³", "12.7", Reason::OtherMeasurement,
      "another published determination; no source at hand gives the table's figure"},
     {24, "CovalentRadius", "1.18", "1.27", Reason::Convention, "another compilation of covalent radii"},
@@ -533,6 +579,8 @@ inline constexpr Difference Differences[] = {
     {27, "AtomicRadius", "1.67", "1.52", Reason::Convention,
      "the table's radius of the atom comes from a compilation not identified; the reference is the free atom's "
      "calculated radius"},
+    {27, "FusionEnthalpy", "16.06", "16.20", Reason::OtherMeasurement,
+     "another published determination; no source at hand gives the table's figure"},
     {27, "IonizationPotentials", "7.86", "7.8810", Reason::OlderEdition,
      "the figure of older compilations, revised since; no source at hand gives the table's figure"},
     {27, "IonizationPotentials", "17.06", "17.0844", Reason::OlderEdition,
@@ -589,10 +637,14 @@ inline constexpr Difference Differences[] = {
     {31, "AtomicRadius", "1.81", "1.36", Reason::Convention,
      "the table's radius of the atom comes from a compilation not identified; the reference is the free atom's "
      "calculated radius"},
+    {31, "VaporizationEnthalpy", "256.1", "254.00", Reason::OtherMeasurement,
+     "another published determination; no source at hand gives the table's figure"},
     {31, "IonizationPotentials", "20.51", "20.51514", Reason::Truncated,
      "the reference's figure with its last digits cut off"},
     {31, "IonizationPotentials", "30.71", "30.72576", Reason::OlderEdition,
      "the figure of older compilations, revised since; no source at hand gives the table's figure"},
+    {31, "SpecificHeat", "0.371", "26.1", Reason::OtherMeasurement,
+     "another published determination; no source at hand gives the table's figure"},
     {31, "ThermalConductivity", "0.406", "29", Reason::OtherMeasurement,
      "another published determination; no source at hand gives the table's figure"},
     {31, "ElectronAffinity", "28.9", "0.41(4)", Reason::Estimate, "an older estimate, measured since"},
@@ -603,6 +655,8 @@ inline constexpr Difference Differences[] = {
     {32, "AtomicRadius", "1.52", "1.25", Reason::Convention,
      "the table's radius of the atom comes from a compilation not identified; the reference is the free atom's "
      "calculated radius"},
+    {32, "VaporizationEnthalpy", "334.3", "334.00", Reason::OtherMeasurement,
+     "another published determination; no source at hand gives the table's figure"},
     {32, "IonizationPotentials", "15.934", "15.93461", Reason::Truncated,
      "the reference's figure with its last digits cut off"},
     {32, "IonizationPotentials", "34.22", "34.0576", Reason::OlderEdition,
@@ -630,6 +684,8 @@ inline constexpr Difference Differences[] = {
     {34, "AtomicRadius", "1.22", "1.03", Reason::Convention,
      "the table's radius of the atom comes from a compilation not identified; the reference is the free atom's "
      "calculated radius"},
+    {34, "VaporizationEnthalpy", "26.32", "95.48", Reason::OtherMeasurement,
+     "another published determination; no source at hand gives the table's figure"},
     {34, "IonizationPotentials", "21.19", "21.196", Reason::Truncated,
      "the reference's figure with its last digits cut off"},
     {34, "IonizationPotentials", "30.820", "31.697", Reason::OlderEdition,
@@ -643,6 +699,8 @@ inline constexpr Difference Differences[] = {
     {35, "AtomicRadius", "1.12", "0.94", Reason::Convention,
      "the table's radius of the atom comes from a compilation not identified; the reference is the free atom's "
      "calculated radius"},
+    {35, "VaporizationEnthalpy", "15.438", "29.96", Reason::OtherMeasurement,
+     "another published determination; no source at hand gives the table's figure"},
     {35, "IonizationPotentials", "21.8", "21.591", Reason::OlderEdition,
      "the figure of older compilations, revised since; no source at hand gives the table's figure"},
     {35, "IonizationPotentials", "36", "34.871", Reason::OlderEdition,
@@ -654,6 +712,8 @@ inline constexpr Difference Differences[] = {
     {36, "AtomicRadius", "1.03", "0.88", Reason::Convention,
      "the table's radius of the atom comes from a compilation not identified; the reference is the free atom's "
      "calculated radius"},
+    {36, "VaporizationEnthalpy", "9.029", "9.08", Reason::OlderEdition,
+     "a figure of the kilocalorie era, 2.158 kcal/mol of krypton × 4.184; no source at hand gives the table's figure"},
     {36, "IonizationPotentials", "13.999", "13.9996", Reason::Truncated,
      "the reference's figure with its last digits cut off"},
     {36, "IonizationPotentials", "24.359", "24.35984", Reason::Truncated,
@@ -684,6 +744,8 @@ inline constexpr Difference Differences[] = {
      "calculated radius"},
     {38, "IonizationPotentials", "43.6", "42.88353", Reason::OlderEdition,
      "the figure of older compilations, revised since; no source at hand gives the table's figure"},
+    {38, "SpecificHeat", "0.301", "26.8", Reason::OtherMeasurement,
+     "another published determination; no source at hand gives the table's figure"},
     {38, "ElectricalConductivity", "76.2*10³", "13.5", Reason::OtherMeasurement,
      "another published determination; no source at hand gives the table's figure"},
     {38, "CovalentRadius", "1.91", "1.92", Reason::Convention, "another compilation of covalent radii"},
@@ -697,6 +759,8 @@ inline constexpr Difference Differences[] = {
     {39, "AtomicRadius", "2.27", "2.12", Reason::Convention,
      "the table's radius of the atom comes from a compilation not identified; the reference is the free atom's "
      "calculated radius"},
+    {39, "FusionEnthalpy", "11.42", "11.39", Reason::OtherMeasurement,
+     "another published determination; no source at hand gives the table's figure"},
     {39, "IonizationPotentials", "6.38", "6.2173", Reason::OlderEdition,
      "the figure of older compilations, revised since; no source at hand gives the table's figure"},
     {39, "IonizationPotentials", "12.24", "12.2236", Reason::OlderEdition,
@@ -759,6 +823,8 @@ inline constexpr Difference Differences[] = {
     {43, "AtomicRadius", "1.95", "1.83", Reason::Convention,
      "the table's radius of the atom comes from a compilation not identified; the reference is the free atom's "
      "calculated radius"},
+    {43, "FusionEnthalpy", "24", "33.29", Reason::OtherMeasurement,
+     "another published determination; no source at hand gives the table's figure"},
     {43, "IonizationPotentials", "29.54", "29.55", Reason::OlderEdition,
      "the figure of older compilations, revised since; no source at hand gives the table's figure"},
     {43, "CovalentRadius", "1.27", "1.56", Reason::Convention, "another compilation of covalent radii"},
@@ -809,6 +875,8 @@ inline constexpr Difference Differences[] = {
     {47, "AtomicRadius", "1.75", "1.65", Reason::Convention,
      "the table's radius of the atom comes from a compilation not identified; the reference is the free atom's "
      "calculated radius"},
+    {47, "FusionEnthalpy", "11.28", "11.30", Reason::OtherMeasurement,
+     "another published determination; no source at hand gives the table's figure"},
     {47, "IonizationPotentials", "21.49", "21.4844", Reason::OlderEdition,
      "the figure of older compilations, revised since; no source at hand gives the table's figure"},
     {47, "ElectricalConductivity", "630*10³", "1.63", Reason::OtherMeasurement,
@@ -834,6 +902,8 @@ inline constexpr Difference Differences[] = {
     {49, "AtomicRadius", "2.00", "1.56", Reason::Convention,
      "the table's radius of the atom comes from a compilation not identified; the reference is the free atom's "
      "calculated radius"},
+    {49, "FusionEnthalpy", "3.281", "3.291", Reason::OtherMeasurement,
+     "another published determination; no source at hand gives the table's figure"},
     {49, "IonizationPotentials", "18.869", "18.87041", Reason::OlderEdition,
      "the figure of older compilations, revised since; no source at hand gives the table's figure"},
     {49, "IonizationPotentials", "28.03", "28.04415", Reason::OlderEdition,
@@ -848,6 +918,8 @@ inline constexpr Difference Differences[] = {
     {50, "AtomicRadius", "1.72", "1.45", Reason::Convention,
      "the table's radius of the atom comes from a compilation not identified; the reference is the free atom's "
      "calculated radius"},
+    {50, "FusionEnthalpy", "7.173", "7.15", Reason::OtherMeasurement,
+     "another published determination; no source at hand gives the table's figure"},
     {50, "IonizationPotentials", "14.632", "14.63307", Reason::OlderEdition,
      "the figure of older compilations, revised since; no source at hand gives the table's figure"},
     {50, "IonizationPotentials", "30.502", "30.506", Reason::OlderEdition,
@@ -877,6 +949,10 @@ inline constexpr Difference Differences[] = {
     {52, "AtomicRadius", "1.42", "1.23", Reason::Convention,
      "the table's radius of the atom comes from a compilation not identified; the reference is the free atom's "
      "calculated radius"},
+    {52, "VaporizationEnthalpy", "52.55", "114.10", Reason::OtherMeasurement,
+     "another published determination; no source at hand gives the table's figure"},
+    {52, "FusionEnthalpy", "17.49", "17.38", Reason::OtherMeasurement,
+     "another published determination; no source at hand gives the table's figure"},
     {52, "IonizationPotentials", "9.009", "9.0096", Reason::Truncated,
      "the reference's figure with its last digits cut off"},
     {52, "IonizationPotentials", "27.96", "27.84", Reason::OlderEdition,
@@ -889,6 +965,8 @@ inline constexpr Difference Differences[] = {
     {53, "AtomicRadius", "1.32", "1.15", Reason::Convention,
      "the table's radius of the atom comes from a compilation not identified; the reference is the free atom's "
      "calculated radius"},
+    {53, "VaporizationEnthalpy", "20.752", "41.57", Reason::OtherMeasurement,
+     "another published determination; no source at hand gives the table's figure"},
     {53, "IonizationPotentials", "33", "29.57", Reason::OlderEdition,
      "the figure of older compilations, revised since; no source at hand gives the table's figure"},
     {54, "Density", "0.005887", "0.0058576", Reason::Convention,
@@ -896,6 +974,8 @@ inline constexpr Difference Differences[] = {
     {54, "AtomicRadius", "1.24", "1.08", Reason::Convention,
      "the table's radius of the atom comes from a compilation not identified; the reference is the free atom's "
      "calculated radius"},
+    {54, "VaporizationEnthalpy", "12.636", "12.57", Reason::OlderEdition,
+     "a figure of the kilocalorie era, 3.020 kcal/mol of xenon × 4.184; no source at hand gives the table's figure"},
     {54, "IonizationPotentials", "21.21", "20.975", Reason::OlderEdition,
      "the figure of older compilations, revised since; no source at hand gives the table's figure"},
     {54, "IonizationPotentials", "32.1", "31.05", Reason::OlderEdition,
@@ -1015,6 +1095,8 @@ inline constexpr Difference Differences[] = {
     {64, "AtomicRadius", "2.54", "2.33", Reason::Convention,
      "the table's radius of the atom comes from a compilation not identified; the reference is the free atom's "
      "calculated radius"},
+    {64, "FusionEnthalpy", "10.05", "9.67", Reason::OtherMeasurement,
+     "another published determination; no source at hand gives the table's figure"},
     {64, "IonizationPotentials", "12.095", "12.076", Reason::OlderEdition,
      "the figure of older compilations, revised since; no source at hand gives the table's figure"},
     {64, "IonizationPotentials", "20.635", "20.54", Reason::OlderEdition,
@@ -1041,6 +1123,8 @@ inline constexpr Difference Differences[] = {
     {66, "AtomicRadius", "2.49", "2.28", Reason::Convention,
      "the table's radius of the atom comes from a compilation not identified; the reference is the free atom's "
      "calculated radius"},
+    {66, "FusionEnthalpy", "11.06", "11.35", Reason::OtherMeasurement,
+     "another published determination; no source at hand gives the table's figure"},
     {66, "IonizationPotentials", "5.93", "5.9389", Reason::Truncated,
      "the reference's figure with its last digits cut off"},
     {66, "IonizationPotentials", "11.67", "11.647", Reason::OlderEdition,
@@ -1053,6 +1137,8 @@ inline constexpr Difference Differences[] = {
      "another published determination; no source at hand gives the table's figure"},
     {67, "BoilingPoint", "2720", "2968", Reason::OtherMeasurement,
      "another published determination; pymatgen gives the table's figure, 2993 K, naming no publication", "pmg-bp"},
+    {67, "FusionEnthalpy", "17.0", "11.76", Reason::OtherMeasurement,
+     "another published determination; no source at hand gives the table's figure"},
     {67, "IonizationPotentials", "11.80", "11.781", Reason::OlderEdition,
      "the figure of older compilations, revised since; no source at hand gives the table's figure"},
     {67, "IonizationPotentials", "22.84", "22.79", Reason::OlderEdition,
@@ -1109,6 +1195,8 @@ inline constexpr Difference Differences[] = {
     {71, "AtomicRadius", "2.25", "2.17", Reason::Convention,
      "the table's radius of the atom comes from a compilation not identified; the reference is the free atom's "
      "calculated radius"},
+    {71, "FusionEnthalpy", "22", "18.65", Reason::OtherMeasurement,
+     "another published determination; no source at hand gives the table's figure"},
     {71, "IonizationPotentials", "13.9", "14.13", Reason::OlderEdition,
      "the figure of older compilations, revised since; no source at hand gives the table's figure"},
     {71, "ElectricalConductivity", "18.5*10³", "58", Reason::OtherMeasurement,
@@ -1156,6 +1244,8 @@ inline constexpr Difference Differences[] = {
     {75, "AtomicRadius", "1.97", "1.88", Reason::Convention,
      "the table's radius of the atom comes from a compilation not identified; the reference is the free atom's "
      "calculated radius"},
+    {75, "FusionEnthalpy", "60.43", "34.08", Reason::OtherMeasurement,
+     "another published determination; no source at hand gives the table's figure"},
     {75, "IonizationPotentials", "7.88", "7.8335", Reason::OlderEdition,
      "the figure of older compilations, revised since; no source at hand gives the table's figure"},
     {75, "CovalentRadius", "1.28", "1.59", Reason::Convention, "another compilation of covalent radii"},
@@ -1241,6 +1331,8 @@ inline constexpr Difference Differences[] = {
     {83, "AtomicRadius", "1.63", "1.43", Reason::Convention,
      "the table's radius of the atom comes from a compilation not identified; the reference is the free atom's "
      "calculated radius"},
+    {83, "FusionEnthalpy", "11.30", "11.106", Reason::OtherMeasurement,
+     "another published determination; no source at hand gives the table's figure"},
     {83, "IonizationPotentials", "7.289", "7.2855", Reason::OlderEdition,
      "the figure of older compilations, revised since; no source at hand gives the table's figure"},
     {83, "IonizationPotentials", "16.69", "16.703", Reason::OlderEdition,
@@ -1299,6 +1391,8 @@ inline constexpr Difference Differences[] = {
      "pmg-mp"},
     {92, "BoilingPoint", "3818", "4407", Reason::OlderEdition,
      "the figure of older handbook editions, revised since; no source at hand gives the table's figure"},
+    {92, "FusionEnthalpy", "8.52", "9.14", Reason::OtherMeasurement,
+     "another published determination; no source at hand gives the table's figure"},
     {92, "IonizationPotentials", "6.05", "6.1941", Reason::OlderEdition,
      "the figure of older compilations, revised since; no source at hand gives the table's figure"},
     {92, "ElectricalConductivity", "38*10³", "28", Reason::OtherMeasurement,

@@ -34,7 +34,6 @@ enum class Kind {
     NoFigure,          // a value where the reference has no figure for this element
     MissingWithFigure, // a placeholder where the reference has a figure
     Missing,           // a placeholder, and no figure either
-    FormOnly,          // a field, or a part of one, that no reference covers: its form is checked
     Malformed,         // not the form its field takes
 };
 
@@ -47,7 +46,6 @@ const QMap<Kind, QString> KindNames = {
     {Kind::NoFigure, u"no reference figure"_s},
     {Kind::MissingWithFigure, u"placeholder, reference has a figure"_s},
     {Kind::Missing, u"placeholder, no figure"_s},
-    {Kind::FormOnly, u"form only"_s},
     {Kind::Malformed, u"malformed"_s},
 };
 
@@ -236,13 +234,11 @@ bool names(std::string_view reference, const QString &key)
     return word.match(qs(reference)).hasMatch();
 }
 
-// The fields no data set at hand gives figures for: their values are checked for form only.
-const QStringList UnreferencedFields = {u"VaporizationEnthalpy"_s, u"FusionEnthalpy"_s, u"SpecificHeat"_s};
-
-// The molecules of the gaseous elements that are not single atoms.
-bool isDiatomic(int n)
+// Atoms in the element's molecule as its gas density and the handbook's molar figures count it: two for hydrogen,
+// nitrogen, oxygen, the halogens; one for the rest.
+int atomsPerMolecule(int n)
 {
-    return n == 1 || n == 7 || n == 8 || n == 9 || n == 17;
+    return n == 1 || n == 7 || n == 8 || n == 9 || n == 17 || n == 35 || n == 53 ? 2 : 1;
 }
 
 // The molar volume of the ideal gas at 0 °C and 101.325 kPa, in mL/mol (CODATA 2014).
@@ -254,16 +250,18 @@ constexpr double PerCentimetre = 0.01;
 constexpr double ConductanceOfResistivity = 1e6;
 constexpr double RoomTemperature = 298.15;
 
-// How a number of field f is compared: the factor and offset that bring the reference into the table's unit.
+// How a number of field f of row n is compared: the factor and offset that bring the reference into the table's unit.
 struct Scale {
     double factor = 1;
     double offset = 0;
 };
 
-Scale scaleOf(int f)
+Scale scaleOf(int n, int f)
 {
     if (f == 8 || f == 9)
         return {1, KelvinToCelsius};
+    if (f == 12 || f == 13) // the handbook's per mole of molecules, the table's per mole of atoms
+        return {1.0 / atomsPerMolecule(n), 0};
     if (f == 21)
         return {KilojoulesPerElectronvolt, 0};
     if (f == 18)
@@ -325,8 +323,9 @@ private:
         return m_figures.value(cellName(n, f) + (part > 1 ? u":%1"_s.arg(part) : QString()));
     }
     QList<Verdict> verdicts(int n, int f) const;
-    Verdict compareFigure(int f, const QString &item, const QString &reference) const;
-    Verdict compareNumber(int n, int f, const QString &item) const { return compareFigure(f, item, figure(n, f)); }
+    Verdict compareFigure(int n, int f, const QString &item, const QString &reference) const;
+    Verdict compareNumber(int n, int f, const QString &item) const { return compareFigure(n, f, item, figure(n, f)); }
+    Span perGram(int n, const Span &molar) const;
     Verdict compareOxidation(int n, const QString &item) const;
     Verdict state(int n, const QString &item) const;
     Verdict isotopes(int n, const QString &item) const;
@@ -370,16 +369,26 @@ void TestElementSources::initTestCase()
     QVERIFY(m_figures.size() > 1500);
 }
 
-Verdict TestElementSources::compareFigure(int f, const QString &item, const QString &reference) const
+// A molar heat capacity per gram of the molecule: over the molar mass, each with the rounding or interval it carries.
+Span TestElementSources::perGram(int n, const Span &molar) const
+{
+    const Span mass = span(figure(n, 3)).scaled(atomsPerMolecule(n), 0);
+    if (!molar.ok || !mass.ok)
+        return {};
+    return {true, molar.low / mass.high, molar.high / mass.low, false, false};
+}
+
+Verdict TestElementSources::compareFigure(int n, int f, const QString &item, const QString &reference) const
 {
     const Number stored = number(item);
     if (!stored.ok)
         return {Kind::Malformed, item, reference, u"not a number"_s};
     if (reference.isEmpty())
         return {Kind::NoFigure, item, {}, {}};
-    const Scale scale = scaleOf(f);
+    const Scale scale = scaleOf(n, f);
     // An electron affinity of 0 is no rounded figure: the reference writes it where no anion is bound.
     const Span admitted = f == 21 && reference == u"0"_s ? Span{true, 0, 0, false, false}
+                          : f == 16                      ? perGram(n, span(reference))
                                                          : span(reference).scaled(scale.factor, scale.offset);
     if (!admitted.ok)
         return {Kind::Malformed, item, reference, u"reference figure unreadable"_s};
@@ -476,7 +485,7 @@ Verdict TestElementSources::density(int n, const QString &item) const
     const Number stored = number(item);
     if (!stored.ok)
         return {Kind::Malformed, item, {}, u"not a number"_s};
-    const double ideal = mass.middle() * (isDiatomic(n) ? 2 : 1) / MolarVolume;
+    const double ideal = mass.middle() * atomsPerMolecule(n) / MolarVolume;
     const QString reference = QString::number(ideal, 'f', 7);
     const double allowed = stored.half + ideal * sources::GasDensityAllowance;
     return {std::abs(stored.value - ideal) <= allowed ? Kind::Agrees : Kind::Differs, item, reference,
@@ -559,14 +568,17 @@ QList<Verdict> TestElementSources::verdicts(int n, int f) const
         for (int i = 0; i < parts.size(); ++i) {
             const QString value = parts[i].trimmed();
             if (i < 3)
-                all.append(compareFigure(f, value, figure(n, f, i + 1)));
+                all.append(compareFigure(n, f, value, figure(n, f, i + 1)));
             else
                 all.append({Kind::Malformed, value, {}, u"more than three ionization energies"_s});
         }
         return all;
     }
     case 11:
+    case 12:
+    case 13:
     case 15:
+    case 16:
     case 18:
     case 20:
         return {compareNumber(n, f, trimmed)};
@@ -574,7 +586,7 @@ QList<Verdict> TestElementSources::verdicts(int n, int f) const
         return {compareConductivity(trimmed, figure(n, f))};
     case 19:
         return {compareOxidation(n, trimmed)};
-    case 21:
+    default: // 21, the electron affinity
         if (trimmed == u"<0"_s) {
             const Span affinity = reference == u"0"_s ? Span{true, 0, 0, false, false} : span(reference);
             if (!affinity.ok)
@@ -583,11 +595,6 @@ QList<Verdict> TestElementSources::verdicts(int n, int f) const
                      u"reference %1 eV is a bound anion"_s.arg(reference)}};
         }
         return {compareNumber(n, f, trimmed)};
-    default: // 12, 13, 16: one positive number, no reference at hand
-        return {{number(trimmed).ok && number(trimmed).value > 0 ? Kind::FormOnly : Kind::Malformed,
-                 trimmed,
-                 {},
-                 u"not a positive number"_s}};
     }
 }
 
@@ -631,16 +638,15 @@ void TestElementSources::kindCounts_data()
     QTest::addColumn<int>("f");
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("count");
-    const Kind kinds[] = {Kind::Agrees, Kind::Differs, Kind::Missing, Kind::FormOnly};
-    // Per field, values that agree, that differ, placeholders without a figure, and values checked for form only.
-    const int counts[FieldCount][4] = {
-        {100, 11, 2, 0}, {103, 0, 2, 0},    {89, 17, 2, 0},  {116, 0, 2, 0},  {114, 2, 2, 0},  {102, 3, 2, 0},
-        {102, 3, 2, 0},  {34, 61, 15, 0},   {36, 57, 20, 0}, {64, 27, 22, 0}, {1, 81, 32, 0},  {0, 0, 33, 85},
-        {0, 0, 31, 87},  {103, 152, 14, 0}, {91, 0, 20, 0},  {0, 0, 26, 92},  {19, 44, 38, 0}, {65, 30, 13, 0},
-        {96, 1, 17, 0},  {31, 39, 31, 0},   {48, 26, 32, 0},
+    const Kind kinds[] = {Kind::Agrees, Kind::Differs, Kind::Missing};
+    // Per field, values that agree, that differ, and placeholders without a figure.
+    const int counts[FieldCount][3] = {
+        {100, 11, 2}, {103, 0, 2},  {89, 17, 2},  {116, 0, 2},  {114, 2, 2},  {102, 3, 2},  {102, 3, 2},
+        {34, 61, 15}, {36, 57, 20}, {64, 27, 22}, {1, 81, 32},  {10, 15, 32}, {69, 17, 25}, {103, 152, 14},
+        {91, 0, 20},  {80, 3, 25},  {19, 44, 38}, {65, 30, 13}, {96, 1, 17},  {31, 39, 31}, {48, 26, 32},
     };
     for (int f = 1; f <= FieldCount; ++f)
-        for (int k = 0; k < 4; ++k)
+        for (int k = 0; k < 3; ++k)
             QTest::addRow("%s %s", RecordMembers[f].name.data(), qPrintable(KindNames.value(kinds[k])))
                 << f << int(kinds[k]) << counts[f - 1][k];
 }
@@ -683,7 +689,8 @@ void TestElementSources::namedCells_data()
         << cells("Bk Cf Es Fm Md No Lr", "MeltingPoint") + cells("Pa Cm Bk Cf", "BoilingPoint") +
                cells("Kr Xe Cf", "Electronegativity") + cells("Lr Rf", "IonizationPotentials") +
                cells("Hs Uut Uuq Uuh Uuo", "DiscoveryYear") + cells("Rn", "CovalentRadius") + cells("Bk", "Density") +
-               cells("Ra", "ElectricalConductivity");
+               cells("Ra", "ElectricalConductivity") + cells("S", "VaporizationEnthalpy") +
+               cells("C As Po Ra Ac Es", "FusionEnthalpy") + cells("Ac", "SpecificHeat");
     const char *predicted = "Sg Bh Hs Mt Uun Uuu Uub Uut Uuq Uuh Uuo";
     QTest::newRow("no reference figure")
         << int(Kind::NoFigure)
@@ -694,7 +701,14 @@ void TestElementSources::namedCells_data()
                cells("La Ce Ho At", "AtomicRadius") + cells("Ac Fr Ra", "Density") +
                // no plain figure of resistivity: "about", "high", a bound or none
                cells("B C Si P S Sc Ti Ga Ge Se Y Tc Te I Fr Am", "ElectricalConductivity") +
-               cells("Fr At Cf Es Fm Md No Lr Rf Db", "ThermalConductivity") + cells("Kr Xe Rn Rf", "OxidationNumbers");
+               cells("Fr At Cf Es Fm Md No Lr Rf Db", "ThermalConductivity") +
+               cells("Kr Xe Rn Rf", "OxidationNumbers") +
+               // the handbook's table of enthalpies of vaporization holds the gases, the volatile elements and a few
+               // metals; its heat capacities leave out tin's white form and the elements not measured in bulk
+               cells("Li Be C Na Mg Si K Ca Sc Ti V Cr Mn Fe Co Ni Cu Zn As Rb Sr Y Zr Nb Mo Tc Ru Rh Pd Ag In Sn Sb "
+                     "Cs La Ce Pr Nd Sm Eu Gd Tb Dy Ho Er Tm Yb Lu Hf Ta W Re Os Ir Pt Tl Rn Th U Pu",
+                     "VaporizationEnthalpy") +
+               cells("Rn", "FusionEnthalpy") + cells("Tc Sn Pm Po Ra Pa Np Pu Am", "SpecificHeat");
 }
 
 // The kinds that few values fall into, cell by cell.
@@ -737,8 +751,7 @@ void TestElementSources::fieldReferences_data()
         QTest::newRow(RecordMembers[f].name.data()) << f;
 }
 
-// Each field names the source its values are compared with, and that source gives figures; the fields no data set at
-// hand covers say so and name none.
+// Each field names the source its values are compared with, and that source gives figures.
 void TestElementSources::fieldReferences()
 {
     QFETCH(int, f);
@@ -748,11 +761,6 @@ void TestElementSources::fieldReferences()
     for (const sources::Source &s : sources::Sources)
         if (names(field.reference, qs(s.key)))
             named.append(qs(s.key));
-    if (UnreferencedFields.contains(fieldName(f))) {
-        QVERIFY2(named.isEmpty() && field.reference.starts_with("none at hand"),
-                 qPrintable(fieldName(f) + u": a reference now, compare its values"_s));
-        return;
-    }
     if (f == 4) // the atomic number is the row's own
         return;
     QVERIFY2(!named.isEmpty(), qPrintable(fieldName(f) + u": its reference names no source"_s));
@@ -784,7 +792,8 @@ void TestElementSources::tracedDifferences()
     const int f = fieldNumber(qs(d.field));
     const QString stored = qs(d.stored);
     const auto agrees = [&](const QString &figure) {
-        const Kind kind = f == 17 ? compareConductivity(stored, figure).kind : compareFigure(f, stored, figure).kind;
+        const Kind kind =
+            f == 17 ? compareConductivity(stored, figure).kind : compareFigure(d.row, f, stored, figure).kind;
         return kind == Kind::Agrees || kind == Kind::InsideInterval;
     };
     if (!d.follows.empty()) {
