@@ -22,7 +22,7 @@ struct Source {
     std::string_view unit;
 };
 
-inline constexpr std::array<Source, 23> Sources{{
+inline constexpr std::array<Source, 24> Sources{{
     {"bodr-year", "Blue Obelisk Data Repository 10 (Debian bodr 10-2), elements.xml discoveryDate; 0 for antiquity",
      "year"},
     {"bodr-mass",
@@ -98,6 +98,11 @@ inline constexpr std::array<Source, 23> Sources{{
      "1.5.2 (C. Bell, commit 82faef9), Heat Capacity/CRC Standard Thermodynamic Properties of Chemical "
      "Substances.tsv; per mole of the molecule for H, N, O, F, Cl, Br, I",
      "J/(mol·K)"},
+    {"crc-rho",
+     "CRC Handbook of Chemistry and Physics, 95th ed., W. M. Haynes (ed.), CRC Press 2014, section 4, Physical "
+     "Constants of Inorganic Compounds, density of the solids and liquids; read from chemicals 1.5.2 (C. Bell, commit "
+     "82faef9), Misc/Physical Constants of Inorganic Compounds.csv, rho",
+     "g/cm³"},
     {"pmg-mp",
      "Debian python3-pymatgen 2022.11.7, periodic_table.json, Melting point, plain figures only; pymatgen names no "
      "publication for it",
@@ -478,7 +483,8 @@ inline constexpr Difference Differences[] = {
     {19, "MeltingPoint", "63.38", "336.8", Reason::OtherMeasurement,
      "another published determination; pymatgen gives the table's figure, 336.53 K, naming no publication", "pmg-mp"},
     {19, "Density", "0.89", "0.862", Reason::OtherMeasurement,
-     "another published determination; no source at hand gives the table's figure"},
+     "another published determination; the CRC Handbook's 95th edition gives the table's figure, 0.89 g/cm³",
+     "crc-rho"},
     {19, "AtomicRadius", "2.77", "2.43", Reason::Convention,
      "the table's radius of the atom comes from a compilation not identified; the reference is the free atom's "
      "calculated radius"},
@@ -494,7 +500,8 @@ inline constexpr Difference Differences[] = {
     {20, "MeltingPoint", "842", "1112", Reason::OtherMeasurement,
      "another published determination; pymatgen gives the table's figure, 1115 K, naming no publication", "pmg-mp"},
     {20, "Density", "1.54", "1.55", Reason::OtherMeasurement,
-     "another published determination; no source at hand gives the table's figure"},
+     "another published determination; the CRC Handbook's 95th edition gives the table's figure, 1.54 g/cm³",
+     "crc-rho"},
     {20, "AtomicRadius", "2.23", "1.94", Reason::Convention,
      "the table's radius of the atom comes from a compilation not identified; the reference is the free atom's "
      "calculated radius"},
@@ -513,7 +520,8 @@ inline constexpr Difference Differences[] = {
     {22, "MeltingPoint", "1668", "1935", Reason::OtherMeasurement,
      "another published determination; pymatgen gives the table's figure, 1941 K, naming no publication", "pmg-mp"},
     {22, "Density", "4.506", "4.54", Reason::OtherMeasurement,
-     "another published determination; no source at hand gives the table's figure"},
+     "another published determination; the CRC Handbook's 95th edition gives the table's figure, 4.506 g/cm³",
+     "crc-rho"},
     {22, "AtomicRadius", "2.00", "1.76", Reason::Convention,
      "the table's radius of the atom comes from a compilation not identified; the reference is the free atom's "
      "calculated radius"},
@@ -527,7 +535,8 @@ inline constexpr Difference Differences[] = {
     {23, "BoilingPoint", "3407", "3650", Reason::OtherMeasurement,
      "another published determination; pymatgen gives the table's figure, 3680 K, naming no publication", "pmg-bp"},
     {23, "Density", "6.0", "6.11", Reason::OtherMeasurement,
-     "another published determination; no source at hand gives the table's figure"},
+     "another published determination; the CRC Handbook's 95th edition gives the table's figure, 6.00 g/cm³",
+     "crc-rho"},
     {23, "AtomicRadius", "1.92", "1.71", Reason::Convention,
      "the table's radius of the atom comes from a compilation not identified; the reference is the free atom's "
      "calculated radius"},
@@ -621,7 +630,8 @@ inline constexpr Difference Differences[] = {
     {30, "MeltingPoint", "419.53", "692.73", Reason::DefiningPoint,
      "the freezing point of zinc, 419.527 °C, as ITS-90 defines it"},
     {30, "Density", "7.134", "7.133", Reason::OtherMeasurement,
-     "another published determination; no source at hand gives the table's figure"},
+     "another published determination; the CRC Handbook's 95th edition gives the table's figure, 7.134 g/cm³",
+     "crc-rho"},
     {30, "AtomicRadius", "1.53", "1.42", Reason::Convention,
      "the table's radius of the atom comes from a compilation not identified; the reference is the free atom's "
      "calculated radius"},
@@ -633,7 +643,8 @@ inline constexpr Difference Differences[] = {
     {31, "MeltingPoint", "29.76", "302.92", Reason::DefiningPoint,
      "the melting point of gallium, 29.7646 °C, as ITS-90 defines it"},
     {31, "Density", "5.91", "5.904", Reason::OtherMeasurement,
-     "another published determination; no source at hand gives the table's figure"},
+     "another published determination; the CRC Handbook's 95th edition gives the table's figure, 5.91 g/cm³",
+     "crc-rho"},
     {31, "AtomicRadius", "1.81", "1.36", Reason::Convention,
      "the table's radius of the atom comes from a compilation not identified; the reference is the free atom's "
      "calculated radius"},
@@ -666,7 +677,8 @@ inline constexpr Difference Differences[] = {
      "publication",
      "pmg-bp"},
     {33, "Density", "5.75", "5.73", Reason::OtherMeasurement,
-     "another published determination; no source at hand gives the table's figure"},
+     "another published determination; the CRC Handbook's 95th edition gives the table's figure, 5.75 g/cm³",
+     "crc-rho"},
     {33, "AtomicRadius", "1.33", "1.14", Reason::Convention,
      "the table's radius of the atom comes from a compilation not identified; the reference is the free atom's "
      "calculated radius"},
@@ -680,7 +692,8 @@ inline constexpr Difference Differences[] = {
      "another published determination; no source at hand gives the table's figure"},
     {33, "CovalentRadius", "1.20", "1.19", Reason::Convention, "another compilation of covalent radii"},
     {34, "Density", "4.81", "4.79", Reason::OtherMeasurement,
-     "another published determination; no source at hand gives the table's figure"},
+     "another published determination; the CRC Handbook's 95th edition gives the table's figure, 4.809 g/cm³",
+     "crc-rho"},
     {34, "AtomicRadius", "1.22", "1.03", Reason::Convention,
      "the table's radius of the atom comes from a compilation not identified; the reference is the free atom's "
      "calculated radius"},
@@ -695,7 +708,8 @@ inline constexpr Difference Differences[] = {
     {35, "BoilingPoint", "58.8", "331.85", Reason::OtherMeasurement,
      "another published determination; pymatgen gives the table's figure, 332 K, naming no publication", "pmg-bp"},
     {35, "Density", "3.1028", "3.12", Reason::OtherMeasurement,
-     "another published determination; no source at hand gives the table's figure"},
+     "another published determination; the CRC Handbook's 95th edition gives the table's figure, 3.1028 g/cm³",
+     "crc-rho"},
     {35, "AtomicRadius", "1.12", "0.94", Reason::Convention,
      "the table's radius of the atom comes from a compilation not identified; the reference is the free atom's "
      "calculated radius"},
@@ -738,7 +752,8 @@ inline constexpr Difference Differences[] = {
     {38, "MeltingPoint", "777", "1042", Reason::OtherMeasurement,
      "another published determination; pymatgen gives the table's figure, 1050 K, naming no publication", "pmg-mp"},
     {38, "Density", "2.64", "2.54", Reason::OtherMeasurement,
-     "another published determination; no source at hand gives the table's figure"},
+     "another published determination; the CRC Handbook's 95th edition gives the table's figure, 2.64 g/cm³",
+     "crc-rho"},
     {38, "AtomicRadius", "2.45", "2.19", Reason::Convention,
      "the table's radius of the atom comes from a compilation not identified; the reference is the free atom's "
      "calculated radius"},
@@ -766,7 +781,8 @@ inline constexpr Difference Differences[] = {
     {39, "IonizationPotentials", "12.24", "12.2236", Reason::OlderEdition,
      "the figure of older compilations, revised since; no source at hand gives the table's figure"},
     {40, "Density", "6.52", "6.506", Reason::OtherMeasurement,
-     "another published determination; no source at hand gives the table's figure"},
+     "another published determination; the CRC Handbook's 95th edition gives the table's figure, 6.52 g/cm³",
+     "crc-rho"},
     {40, "AtomicRadius", "2.16", "2.06", Reason::Convention,
      "the table's radius of the atom comes from a compilation not identified; the reference is the free atom's "
      "calculated radius"},
@@ -833,7 +849,8 @@ inline constexpr Difference Differences[] = {
     {44, "BoilingPoint", "4150", "4425", Reason::OtherMeasurement,
      "another published determination; pymatgen gives the table's figure, 4423 K, naming no publication", "pmg-bp"},
     {44, "Density", "12.1", "12.41", Reason::OtherMeasurement,
-     "another published determination; no source at hand gives the table's figure"},
+     "another published determination; the CRC Handbook's 95th edition gives the table's figure, 12.10 g/cm³",
+     "crc-rho"},
     {44, "AtomicRadius", "1.89", "1.78", Reason::Convention,
      "the table's radius of the atom comes from a compilation not identified; the reference is the free atom's "
      "calculated radius"},
@@ -887,7 +904,8 @@ inline constexpr Difference Differences[] = {
     {48, "MeltingPoint", "321.07", "594.26", Reason::OtherMeasurement,
      "another published determination; pymatgen gives the table's figure, 594.22 K, naming no publication", "pmg-mp"},
     {48, "Density", "8.69", "8.65", Reason::OtherMeasurement,
-     "another published determination; no source at hand gives the table's figure"},
+     "another published determination; the CRC Handbook's 95th edition gives the table's figure, 8.69 g/cm³",
+     "crc-rho"},
     {48, "AtomicRadius", "1.71", "1.61", Reason::Convention,
      "the table's radius of the atom comes from a compilation not identified; the reference is the free atom's "
      "calculated radius"},
@@ -914,7 +932,8 @@ inline constexpr Difference Differences[] = {
     {50, "MeltingPoint", "231.93", "505.12", Reason::DefiningPoint,
      "the freezing point of tin, 231.928 °C, as ITS-90 defines it"},
     {50, "Density", "7.287", "7.31", Reason::OtherMeasurement,
-     "another published determination; no source at hand gives the table's figure"},
+     "another published determination; the CRC Handbook's 95th edition gives the table's figure, 7.287 g/cm³",
+     "crc-rho"},
     {50, "AtomicRadius", "1.72", "1.45", Reason::Convention,
      "the table's radius of the atom comes from a compilation not identified; the reference is the free atom's "
      "calculated radius"},
@@ -929,7 +948,8 @@ inline constexpr Difference Differences[] = {
     {51, "MeltingPoint", "630.63", "903.91", Reason::OtherMeasurement,
      "another published determination; pymatgen gives the table's figure, 903.78 K, naming no publication", "pmg-mp"},
     {51, "Density", "6.68", "6.691", Reason::OtherMeasurement,
-     "another published determination; no source at hand gives the table's figure"},
+     "another published determination; the CRC Handbook's 95th edition gives the table's figure, 6.68 g/cm³",
+     "crc-rho"},
     {51, "AtomicRadius", "1.53", "1.33", Reason::Convention,
      "the table's radius of the atom comes from a compilation not identified; the reference is the free atom's "
      "calculated radius"},
@@ -945,7 +965,8 @@ inline constexpr Difference Differences[] = {
     {52, "MeltingPoint", "449.51", "722.72", Reason::OtherMeasurement,
      "another published determination; pymatgen gives the table's figure, 722.66 K, naming no publication", "pmg-mp"},
     {52, "Density", "6.232", "6.24", Reason::OtherMeasurement,
-     "another published determination; no source at hand gives the table's figure"},
+     "another published determination; the CRC Handbook's 95th edition gives the table's figure, 6.232 g/cm³",
+     "crc-rho"},
     {52, "AtomicRadius", "1.42", "1.23", Reason::Convention,
      "the table's radius of the atom comes from a compilation not identified; the reference is the free atom's "
      "calculated radius"},
@@ -1000,7 +1021,8 @@ inline constexpr Difference Differences[] = {
     {56, "BoilingPoint", "1897", "2078", Reason::OtherMeasurement,
      "another published determination; no source at hand gives the table's figure"},
     {56, "Density", "3.62", "3.5", Reason::OtherMeasurement,
-     "another published determination; no source at hand gives the table's figure"},
+     "another published determination; the CRC Handbook's 95th edition gives the table's figure, 3.62 g/cm³",
+     "crc-rho"},
     {56, "AtomicRadius", "2.78", "2.53", Reason::Convention,
      "the table's radius of the atom comes from a compilation not identified; the reference is the free atom's "
      "calculated radius"},
@@ -1041,7 +1063,8 @@ inline constexpr Difference Differences[] = {
     {60, "BoilingPoint", "3127", "3347", Reason::OtherMeasurement,
      "another published determination; no source at hand gives the table's figure"},
     {60, "Density", "7.007", "7.008", Reason::OtherMeasurement,
-     "another published determination; no source at hand gives the table's figure"},
+     "another published determination; the CRC Handbook's 95th edition gives the table's figure, 7.01 g/cm³",
+     "crc-rho"},
     {60, "AtomicRadius", "2.64", "2.06", Reason::Convention,
      "the table's radius of the atom comes from a compilation not identified; the reference is the free atom's "
      "calculated radius"},
@@ -1091,7 +1114,8 @@ inline constexpr Difference Differences[] = {
     {64, "BoilingPoint", "3233", "3545", Reason::OtherMeasurement,
      "another published determination; no source at hand gives the table's figure"},
     {64, "Density", "7.895", "7.901", Reason::OtherMeasurement,
-     "another published determination; no source at hand gives the table's figure"},
+     "another published determination; the CRC Handbook's 95th edition gives the table's figure, 7.90 g/cm³",
+     "crc-rho"},
     {64, "AtomicRadius", "2.54", "2.33", Reason::Convention,
      "the table's radius of the atom comes from a compilation not identified; the reference is the free atom's "
      "calculated radius"},

@@ -7,12 +7,13 @@
 # Writes element_reference.tsv, the reference figures the element table is checked against, from three Debian packages
 # of element data: the Blue Obelisk Data Repository (bodr), periodictable (python3-periodictable) and pymatgen
 # (python3-pymatgen), plus the figures written out below: the few named in EXTRA, and the handbook's enthalpies of
-# fusion and vaporization and heat capacities in HANDBOOK. Only the packages' data files are read: BODR's XML,
-# periodictable's density table, pymatgen's periodic_table.json. docs/DATA.md names the publication behind each.
+# fusion and vaporization, heat capacities and densities in HANDBOOK. Only the packages' data files are read: BODR's
+# XML, periodictable's density table, pymatgen's periodic_table.json. docs/DATA.md names the publication behind each.
 #   python3 tests/data/element_reference.py > tests/data/element_reference.tsv
 # Run as root on a machine without the packages, it installs them first; the build and the tests never need them.
 import json
 import os
+from decimal import Decimal
 import re
 import subprocess
 import sys
@@ -54,21 +55,26 @@ EXTRA = {
 #   crc-cp:   section 5, Standard Thermodynamic Properties of Chemical Substances, Cp at 298.15 K of the element's
 #             reference state (the phase whose enthalpy of formation is 0); "Heat Capacity/CRC Standard Thermodynamic
 #             Properties of Chemical Substances.tsv", Cps, Cpl or Cpg.
+#   crc-rho:  section 4, Physical Constants of Inorganic Compounds, density of the solids and liquids; "Misc/Physical
+#             Constants of Inorganic Compounds.csv", rho. Not a reference: it names the source of the table's own
+#             density where that differs from pt-density. Gases are left out: the handbook gives them at 25 °C.
 # Each figure is per mole of the formula before it: the molecule for the seven diatomic elements, else the atom. The
-# enthalpies are in J/mol, the heat capacities in J/(mol K). The forms the handbook names: fusion of graphite, red
-# phosphorus, monoclinic sulfur, grey arsenic, selenium and antimony, white tin; vaporization of white phosphorus,
-# rhombic sulfur, alpha selenium; heat capacity of graphite, white phosphorus, rhombic sulfur, grey arsenic and
-# selenium. Its heat-capacity row of tin is grey tin, not the reference state, and is left out.
+# enthalpies are in J/mol, the heat capacities in J/(mol K), the densities in kg/m3. The forms the handbook names:
+# fusion of graphite, red phosphorus, monoclinic sulfur, grey arsenic, selenium and antimony, white tin; vaporization of
+# white phosphorus, rhombic sulfur, alpha selenium; heat capacity of graphite, white phosphorus, rhombic sulfur, grey
+# arsenic and selenium; density of graphite (its diamond is left out), white phosphorus and tin, monoclinic sulfur, grey
+# arsenic, selenium and antimony, beta berkelium. Its heat-capacity row of tin is grey tin, not the reference state, and
+# is left out.
 HANDBOOK = {
     "FusionEnthalpy crc-hfus": """
-        H2:120 Li:3000 Be:7895 B:50200 C:117400 N2:710 O2:440 F2:510 Ne:328 Na:2600 Mg:8480 Al:10710 Si:50210 P:18540
-        S:1721 Cl2:6400 Ar:1180 K:2335 Ca:8540 Sc:14100 Ti:14150 V:21500 Cr:21000 Mn:12910 Fe:13810 Co:16200 Ni:17480
-        Cu:13260 Zn:7068 Ga:5585 Ge:36940 As:24440 Se:6690 Br2:10570 Kr:1640 Rb:2190 Sr:7430 Y:11390 Zr:21000 Nb:30000
-        Mo:37480 Tc:33290 Ru:38590 Rh:26590 Pd:16740 Ag:11300 Cd:6210 In:3291 Sn:7150 Sb:19790 Te:17380 I2:15520
-        Xe:2270 Cs:2090 Ba:7120 La:6200 Ce:5460 Pr:6890 Nd:7140 Sm:8620 Eu:9210 Gd:9670 Tb:10150 Dy:11350 Ho:11760
-        Er:19900 Tm:16840 Yb:7660 Lu:18650 Hf:27200 Ta:36570 W:52310 Re:34080 Os:57850 Ir:41120 Pt:22175 Au:12550
-        Hg:2295 Tl:4142 Pb:4774 Bi:11106 Po:10000 Ra:7700 Ac:12000 Th:13810 Pa:12340 U:9140 Np:3200 Pu:2824 Am:14390
-        Cm:14640 Es:9410""",
+        H2:120 Li:3000 Be:7895 B:50200 C:117400 N2:710 O2:440 F2:510 Ne:328 Na:2600 Mg:8480 Al:10710 Si:50210
+        P:18540 S:1721 Cl2:6400 Ar:1180 K:2335 Ca:8540 Sc:14100 Ti:14150 V:21500 Cr:21000 Mn:12910 Fe:13810 Co:16200
+        Ni:17480 Cu:13260 Zn:7068 Ga:5585 Ge:36940 As:24440 Se:6690 Br2:10570 Kr:1640 Rb:2190 Sr:7430 Y:11390
+        Zr:21000 Nb:30000 Mo:37480 Tc:33290 Ru:38590 Rh:26590 Pd:16740 Ag:11300 Cd:6210 In:3291 Sn:7150 Sb:19790
+        Te:17380 I2:15520 Xe:2270 Cs:2090 Ba:7120 La:6200 Ce:5460 Pr:6890 Nd:7140 Sm:8620 Eu:9210 Gd:9670 Tb:10150
+        Dy:11350 Ho:11760 Er:19900 Tm:16840 Yb:7660 Lu:18650 Hf:27200 Ta:36570 W:52310 Re:34080 Os:57850 Ir:41120
+        Pt:22175 Au:12550 Hg:2295 Tl:4142 Pb:4774 Bi:11106 Po:10000 Ra:7700 Ac:12000 Th:13810 Pa:12340 U:9140
+        Np:3200 Pu:2824 Am:14390 Cm:14640 Es:9410""",
     "VaporizationEnthalpy crc-hvap": """
         H2:900 He:80 B:480000 N2:5570 O2:6820 F2:6620 Ne:1710 Al:294000 P:12400 S:45000 Cl2:20410 Ar:6430 Ga:254000
         Ge:334000 Se:95480 Br2:29960 Kr:9080 Cd:99870 Te:114100 I2:41570 Xe:12570 Ba:140000 Au:324000 Hg:59110
@@ -76,10 +82,19 @@ HANDBOOK = {
     "SpecificHeat crc-cp": """
         H2:28.8 He:20.8 Li:24.8 Be:16.4 B:11.1 C:8.5 N2:29.1 O2:29.4 F2:31.3 Ne:20.8 Na:28.2 Mg:24.9 Al:24.2 Si:20
         P:23.8 S:22.6 Cl2:33.9 Ar:20.8 K:29.6 Ca:25.9 Sc:25.5 Ti:25 V:24.9 Cr:23.4 Mn:26.3 Fe:25.1 Co:24.8 Ni:26.1
-        Cu:24.4 Zn:25.4 Ga:26.1 Ge:23.3 As:24.6 Se:25.4 Br2:75.7 Kr:20.8 Rb:31.1 Sr:26.8 Y:26.5 Zr:25.4 Nb:24.6 Mo:24.1 Ru:24.1
-        Rh:25 Pd:26 Ag:25.4 Cd:26 In:26.7 Sb:25.2 Te:25.7 I2:54.4 Xe:20.8 Cs:32.2 Ba:28.1 La:27.1 Ce:26.9 Pr:27.2
-        Nd:27.5 Sm:29.5 Eu:27.7 Gd:37 Tb:28.9 Dy:27.7 Ho:27.2 Er:28.1 Tm:27 Yb:26.7 Lu:26.9 Hf:25.7 Ta:25.4 W:24.3
-        Re:25.5 Os:24.7 Ir:25.1 Pt:25.9 Au:25.4 Hg:28 Tl:26.3 Pb:26.4 Bi:25.5 Rn:20.8 Ac:27.2 Th:27.3 U:27.7""",
+        Cu:24.4 Zn:25.4 Ga:26.1 Ge:23.3 As:24.6 Se:25.4 Br2:75.7 Kr:20.8 Rb:31.1 Sr:26.8 Y:26.5 Zr:25.4 Nb:24.6
+        Mo:24.1 Ru:24.1 Rh:25 Pd:26 Ag:25.4 Cd:26 In:26.7 Sb:25.2 Te:25.7 I2:54.4 Xe:20.8 Cs:32.2 Ba:28.1 La:27.1
+        Ce:26.9 Pr:27.2 Nd:27.5 Sm:29.5 Eu:27.7 Gd:37 Tb:28.9 Dy:27.7 Ho:27.2 Er:28.1 Tm:27 Yb:26.7 Lu:26.9 Hf:25.7
+        Ta:25.4 W:24.3 Re:25.5 Os:24.7 Ir:25.1 Pt:25.9 Au:25.4 Hg:28 Tl:26.3 Pb:26.4 Bi:25.5 Rn:20.8 Ac:27.2 Th:27.3
+        U:27.7""",
+    "Density crc-rho": """
+        Li:534 Be:1850 B:2340 C:2200 Na:970 Mg:1740 Al:2700 Si:2329.6 P:1823 S:2000 K:890 Ca:1540 Sc:2990 Ti:4506
+        V:6000 Cr:7150 Mn:7300 Fe:7870 Co:8860 Ni:8900 Cu:8960 Zn:7134 Ga:5910 Ge:5323.4 As:5750 Se:4809 Br2:3102.8
+        Rb:1530 Sr:2640 Y:4470 Zr:6520 Nb:8570 Mo:10200 Tc:11000 Ru:12100 Rh:12400 Pd:12000 Ag:10500 Cd:8690 In:7310
+        Sn:7287 Sb:6680 Te:6232 I2:4933 Cs:1873 Ba:3620 La:6150 Ce:6770 Pr:6770 Nd:7010 Pm:7260 Sm:7520 Eu:5240
+        Gd:7900 Tb:8230 Dy:8550 Ho:8800 Er:9070 Tm:9320 Yb:6900 Lu:9840 Hf:13300 Ta:16400 W:19300 Re:20800
+        Os:22587.2 Ir:22562.2 Pt:21500 Au:19300 Hg:13533.6 Tl:11800 Pb:11300 Bi:9790 Po:9200 Ra:5000 Ac:10000
+        Th:11700 Pa:15400 U:19100 Np:20200 Pu:19700 Am:12000 Cm:13510 Bk:13250 Cf:15100""",
 }
 # The elements whose molecule the table's enthalpies are halved for: the handbook's figure must be per that molecule.
 DIATOMIC = {"H", "N", "O", "F", "Cl", "Br", "I"}
@@ -87,18 +102,16 @@ DIATOMIC = {"H", "N", "O", "F", "Cl", "Br", "I"}
 
 def handbook_figure(field, text):
     """The handbook's figure as it prints it. The data files drop the trailing zeros the handbook prints (25.0 J/(mol K)
-    stored as 25, 3.00 kJ/mol as 3000 J/mol): enthalpies are written in kJ/mol with two decimals at least, heat
-    capacities with one, as the handbook's tables give them, and with more wherever the stored figure has more."""
-    whole, _, fraction = text.partition(".")
-    if field == "SpecificHeat":
-        return f"{whole}.{fraction or '0'}"
-    digits = whole.rjust(4, "0")
-    decimals = (digits[-3:].rstrip("0")).ljust(2, "0")
-    return f"{int(digits[:-3])}.{decimals}"
+    stored as 25, 3.00 kJ/mol as 3000 J/mol, 6.00 g/cm3 as 6000 kg/m3): enthalpies are written in kJ/mol and densities
+    in g/cm3 with two decimals at least, heat capacities with one, as the handbook's tables give them, and with more
+    wherever the stored figure has more."""
+    figure = Decimal(text) if field == "SpecificHeat" else Decimal(text).scaleb(-3)
+    whole, _, fraction = f"{figure:f}".partition(".")
+    return f"{whole}.{fraction.rstrip('0').ljust(1 if field == 'SpecificHeat' else 2, '0')}"
 
 
 def handbook_rows(symbols):
-    """Per atomic number, field → (figure, source) from HANDBOOK; symbols maps a symbol to its atomic number."""
+    """Per atomic number, "field source" → (figure, source) from HANDBOOK; symbols maps a symbol to its number."""
     rows = {}
     for name, table in HANDBOOK.items():
         field, source = name.split(" ")
@@ -107,7 +120,7 @@ def handbook_rows(symbols):
             symbol, count = re.fullmatch(r"([A-Z][a-z]?)(\d*)", formula).groups()
             if (count == "2") != (symbol in DIATOMIC) or count not in ("", "2"):
                 sys.exit(f"element_reference.py: {formula} is not the formula the table's {field} is per")
-            rows.setdefault(symbols[symbol], {})[field] = (handbook_figure(field, text), source)
+            rows.setdefault(symbols[symbol], {})[name] = (handbook_figure(field, text), source)
     return rows
 
 
@@ -134,14 +147,15 @@ FIELD_ORDER = [
     "BoilingPoint",
     "BoilingPoint pmg-bp",
     "Density",
+    "Density crc-rho",
     "AtomicRadius",
     "IonizationPotentials",
     "IonizationPotentials:2",
     "IonizationPotentials:3",
-    "VaporizationEnthalpy",
-    "FusionEnthalpy",
+    "VaporizationEnthalpy crc-hvap",
+    "FusionEnthalpy crc-hfus",
     "Electronegativity",
-    "SpecificHeat",
+    "SpecificHeat crc-cp",
     "ElectricalConductivity",
     "ThermalConductivity",
     "OxidationNumbers",
