@@ -22,7 +22,7 @@ struct Source {
     std::string_view unit;
 };
 
-inline constexpr std::array<Source, 24> Sources{{
+inline constexpr std::array<Source, 26> Sources{{
     {"bodr-year", "Blue Obelisk Data Repository 10 (Debian bodr 10-2), elements.xml discoveryDate; 0 for antiquity",
      "year"},
     {"bodr-mass",
@@ -98,6 +98,16 @@ inline constexpr std::array<Source, 24> Sources{{
      "1.5.2 (C. Bell, commit 82faef9), Heat Capacity/CRC Standard Thermodynamic Properties of Chemical "
      "Substances.tsv; per mole of the molecule for H, N, O, F, Cl, Br, I",
      "J/(mol·K)"},
+    {"crc-mp",
+     "CRC Handbook of Chemistry and Physics, 95th ed., W. M. Haynes (ed.), CRC Press 2014, section 4, Physical "
+     "Constants of Inorganic Compounds, melting point; read from chemicals 1.5.2 (C. Bell, commit 82faef9), "
+     "Misc/Physical Constants of Inorganic Compounds.csv, Tm, the handbook's °C plus 273.15",
+     "K"},
+    {"crc-bp",
+     "CRC Handbook of Chemistry and Physics, 95th ed., W. M. Haynes (ed.), CRC Press 2014, section 4, Physical "
+     "Constants of Inorganic Compounds, boiling point; read from chemicals 1.5.2 (C. Bell, commit 82faef9), "
+     "Misc/Physical Constants of Inorganic Compounds.csv, Tb, the handbook's °C plus 273.15",
+     "K"},
     {"crc-rho",
      "CRC Handbook of Chemistry and Physics, 95th ed., W. M. Haynes (ed.), CRC Press 2014, section 4, Physical "
      "Constants of Inorganic Compounds, density of the solids and liquids; read from chemicals 1.5.2 (C. Bell, commit "
@@ -284,7 +294,7 @@ inline constexpr Difference Differences[] = {
     {5, "MeltingPoint", "2075", "2365", Reason::OtherMeasurement,
      "another published determination; pymatgen gives the table's figure, 2349 K, naming no publication", "pmg-mp"},
     {5, "BoilingPoint", "4000", "4275", Reason::OtherMeasurement,
-     "another published determination; no source at hand gives the table's figure"},
+     "another published determination; the CRC Handbook's 95th edition gives the table's figure, 4000 °C", "crc-bp"},
     {5, "AtomicRadius", "1.17", "0.87", Reason::Convention,
      "the table's radius of the atom comes from a compilation not identified; the reference is the free atom's "
      "calculated radius"},
@@ -424,7 +434,7 @@ inline constexpr Difference Differences[] = {
     {14, "ElectronAffinity", "133.6", "1.389521(20)", Reason::OlderEdition,
      "an older measurement; the reference is the 1999 compilation; no source at hand gives the table's figure"},
     {15, "BoilingPoint", "280.5", "553", Reason::OtherMeasurement,
-     "another published determination; no source at hand gives the table's figure"},
+     "another published determination; the CRC Handbook's 95th edition gives the table's figure, 280.5 °C", "crc-bp"},
     {15, "AtomicRadius", "1.23", "0.98", Reason::Convention,
      "the table's radius of the atom comes from a compilation not identified; the reference is the free atom's "
      "calculated radius"},
@@ -442,7 +452,7 @@ inline constexpr Difference Differences[] = {
     {16, "MeltingPoint", "115.21", "392.2", Reason::Convention,
      "rhombic sulfur; the reference's 392.2 K is monoclinic sulfur's"},
     {16, "BoilingPoint", "444.60", "717.82", Reason::OtherMeasurement,
-     "another published determination; no source at hand gives the table's figure"},
+     "another published determination; the CRC Handbook's 95th edition gives the table's figure, 444.61 °C", "crc-bp"},
     {16, "AtomicRadius", "1.09", "0.88", Reason::Convention,
      "the table's radius of the atom comes from a compilation not identified; the reference is the free atom's "
      "calculated radius"},
@@ -1392,11 +1402,11 @@ inline constexpr Difference Differences[] = {
     {88, "IonizationPotentials", "5.279", "5.2784", Reason::OlderEdition,
      "the figure of older compilations, revised since; no source at hand gives the table's figure"},
     {89, "BoilingPoint", "3200", "3470", Reason::OtherMeasurement,
-     "another published determination; no source at hand gives the table's figure"},
+     "another published determination; the CRC Handbook's 95th edition gives the table's figure, 3200 °C", "crc-bp"},
     {89, "IonizationPotentials", "12.1", "11.75", Reason::OlderEdition,
      "the figure of older compilations, revised since; no source at hand gives the table's figure"},
     {90, "MeltingPoint", "1750", "2028", Reason::OtherMeasurement,
-     "another published determination; no source at hand gives the table's figure"},
+     "another published determination; the CRC Handbook's 95th edition gives the table's figure, 1750 °C", "crc-mp"},
     {90, "BoilingPoint", "4790", "5060", Reason::OtherMeasurement,
      "another published determination; no source at hand gives the table's figure"},
     {90, "IonizationPotentials", "6.08", "6.3067", Reason::OlderEdition,

@@ -55,16 +55,18 @@ EXTRA = {
 #   crc-cp:   section 5, Standard Thermodynamic Properties of Chemical Substances, Cp at 298.15 K of the element's
 #             reference state (the phase whose enthalpy of formation is 0); "Heat Capacity/CRC Standard Thermodynamic
 #             Properties of Chemical Substances.tsv", Cps, Cpl or Cpg.
-#   crc-rho:  section 4, Physical Constants of Inorganic Compounds, density of the solids and liquids; "Misc/Physical
-#             Constants of Inorganic Compounds.csv", rho. Not a reference: it names the source of the table's own
-#             density where that differs from pt-density. Gases are left out: the handbook gives them at 25 °C.
+#   crc-mp, crc-bp, crc-rho: section 4, Physical Constants of Inorganic Compounds, melting and boiling points in K
+#             (chemicals adds 273.15 to the handbook's °C), densities of the solids and liquids; "Misc/Physical
+#             Constants of Inorganic Compounds.csv", Tm, Tb, rho. Not references: they name the source of the table's
+#             own figure where that differs from BODR's or pt-density's. Gases' densities are left out: the handbook
+#             gives them at 25 °C.
 # Each figure is per mole of the formula before it: the molecule for the seven diatomic elements, else the atom. The
-# enthalpies are in J/mol, the heat capacities in J/(mol K), the densities in kg/m3. The forms the handbook names:
-# fusion of graphite, red phosphorus, monoclinic sulfur, grey arsenic, selenium and antimony, white tin; vaporization of
-# white phosphorus, rhombic sulfur, alpha selenium; heat capacity of graphite, white phosphorus, rhombic sulfur, grey
-# arsenic and selenium; density of graphite (its diamond is left out), white phosphorus and tin, monoclinic sulfur, grey
-# arsenic, selenium and antimony, beta berkelium. Its heat-capacity row of tin is grey tin, not the reference state, and
-# is left out.
+# enthalpies are in J/mol, the heat capacities in J/(mol K), the densities in kg/m3, the temperatures in K. The forms
+# the handbook names: fusion of graphite, red phosphorus, monoclinic sulfur, grey arsenic, selenium and antimony, white
+# tin; vaporization of white phosphorus, rhombic sulfur, alpha selenium; heat capacity of graphite, white phosphorus,
+# rhombic sulfur, grey arsenic and selenium; density of graphite (its diamond is left out), white phosphorus and tin,
+# monoclinic sulfur, grey arsenic, selenium and antimony, beta berkelium; melting and boiling points of the same forms
+# as the densities. Its heat-capacity row of tin is grey tin, not the reference state, and is left out.
 HANDBOOK = {
     "FusionEnthalpy crc-hfus": """
         H2:120 Li:3000 Be:7895 B:50200 C:117400 N2:710 O2:440 F2:510 Ne:328 Na:2600 Mg:8480 Al:10710 Si:50210
@@ -87,6 +89,29 @@ HANDBOOK = {
         Ce:26.9 Pr:27.2 Nd:27.5 Sm:29.5 Eu:27.7 Gd:37 Tb:28.9 Dy:27.7 Ho:27.2 Er:28.1 Tm:27 Yb:26.7 Lu:26.9 Hf:25.7
         Ta:25.4 W:24.3 Re:25.5 Os:24.7 Ir:25.1 Pt:25.9 Au:25.4 Hg:28 Tl:26.3 Pb:26.4 Bi:25.5 Rn:20.8 Ac:27.2 Th:27.3
         U:27.7""",
+    "MeltingPoint crc-mp": """
+        H2:13.99 Li:453.65 Be:1560.15 B:2350.15 N2:63.15 O2:54.36 F2:53.48 Ne:24.56 Na:370.944 Mg:923.15 Al:933.473
+        Si:1687.15 P:317.3 S:388.36 Cl2:171.65 Ar:83.81 K:336.65 Ca:1115.15 Sc:1814.15 Ti:1943.15 V:2183.15
+        Cr:2180.15 Mn:1519.15 Fe:1811.15 Co:1768.15 Ni:1728.15 Cu:1357.77 Zn:692.677 Ga:302.9146 Ge:1211.4
+        As:1090.15 Se:493.95 Br2:265.95 Kr:115.78 Rb:312.45 Sr:1050.15 Y:1795.15 Zr:2127.15 Nb:2750.15 Mo:2895.15
+        Tc:2430.15 Ru:2606.15 Rh:2236.15 Pd:1827.95 Ag:1234.93 Cd:594.219 In:429.75 Sn:505.078 Sb:903.778 Te:722.66
+        I2:386.85 Xe:161.4 Cs:301.65 Ba:1000.15 La:1193.15 Ce:1072.15 Pr:1204.15 Nd:1289.15 Pm:1315.15 Sm:1345.15
+        Eu:1095.15 Gd:1586.15 Tb:1632.15 Dy:1685.15 Ho:1745.15 Er:1802.15 Tm:1818.15 Yb:1097.15 Lu:1936.15
+        Hf:2506.15 Ta:3290.15 W:3687.15 Re:3458.15 Os:3306.15 Ir:2719.15 Pt:2041.35 Au:1337.33 Hg:234.321 Tl:577.15
+        Pb:600.612 Bi:544.556 Po:527.15 At:575.15 Rn:202.15 Fr:294.15 Ra:969.15 Ac:1323.15 Th:2023.15 Pa:1845.15
+        U:1408.15 Np:917.15 Pu:913.15 Am:1449.15 Cm:1618.15 Bk:1259.15 Cf:1173.15 Es:1133.15 Fm:1800.15 Md:1100.15
+        No:1100.15 Lr:1900.15""",
+    "BoilingPoint crc-bp": """
+        H2:20.271 He:4.222 Li:1615.15 Be:2741.15 B:4273.15 N2:77.355 O2:90.188 F2:85.04 Ne:27.104 Na:1156.09
+        Mg:1363.15 Al:2792.15 Si:3538.15 P:553.65 S:717.76 Cl2:239.11 Ar:87.302 K:1032.15 Ca:1757.15 Sc:3109.15
+        Ti:3560.15 V:3680.15 Cr:2944.15 Mn:2334.15 Fe:3134.15 Co:3200.15 Ni:3186.15 Cu:2833.15 Zn:1180.15 Ga:2502.15
+        Ge:3106.15 Se:958.15 Br2:331.95 Kr:119.735 Rb:961.15 Sr:1650.15 Y:3618.15 Zr:4679.15 Nb:5014.15 Mo:4912.15
+        Tc:4535.15 Ru:4420.15 Rh:3968.15 Pd:3236.15 Ag:2435.15 Cd:1040.15 In:2300.15 Sn:2859.15 Sb:1860.15
+        Te:1261.15 I2:457.55 Xe:165.051 Cs:944.15 Ba:2118.15 La:3737.15 Ce:3716.15 Pr:3793.15 Nd:3347.15 Pm:3273.15
+        Sm:2067.15 Eu:1802.15 Gd:3546.15 Tb:3503.15 Dy:2840.15 Ho:2973.15 Er:3141.15 Tm:2223.15 Yb:1469.15
+        Lu:3675.15 Hf:4873.15 Ta:5728.15 W:5828.15 Re:5863.15 Os:5281.15 Ir:4701.15 Pt:4098.15 Au:3109.15 Hg:629.769
+        Tl:1746.15 Pb:2022.15 Bi:1837.15 Po:1235.15 Rn:211.45 Ac:3473.15 Th:5058.15 U:4404.15 Np:4175.15 Pu:3501.15
+        Am:2284.15""",
     "Density crc-rho": """
         Li:534 Be:1850 B:2340 C:2200 Na:970 Mg:1740 Al:2700 Si:2329.6 P:1823 S:2000 K:890 Ca:1540 Sc:2990 Ti:4506
         V:6000 Cr:7150 Mn:7300 Fe:7870 Co:8860 Ni:8900 Cu:8960 Zn:7134 Ga:5910 Ge:5323.4 As:5750 Se:4809 Br2:3102.8
@@ -105,6 +130,8 @@ def handbook_figure(field, text):
     stored as 25, 3.00 kJ/mol as 3000 J/mol, 6.00 g/cm3 as 6000 kg/m3): enthalpies are written in kJ/mol and densities
     in g/cm3 with two decimals at least, heat capacities with one, as the handbook's tables give them, and with more
     wherever the stored figure has more."""
+    if field in ("MeltingPoint", "BoilingPoint"):  # kelvins to the hundredth or beyond: compared as they stand
+        return text
     figure = Decimal(text) if field == "SpecificHeat" else Decimal(text).scaleb(-3)
     whole, _, fraction = f"{figure:f}".partition(".")
     return f"{whole}.{fraction.rstrip('0').ljust(1 if field == 'SpecificHeat' else 2, '0')}"
@@ -144,8 +171,10 @@ FIELD_ORDER = [
     "SubshellConfiguration",
     "MeltingPoint",
     "MeltingPoint pmg-mp",
+    "MeltingPoint crc-mp",
     "BoilingPoint",
     "BoilingPoint pmg-bp",
+    "BoilingPoint crc-bp",
     "Density",
     "Density crc-rho",
     "AtomicRadius",
