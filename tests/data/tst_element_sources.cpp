@@ -703,8 +703,9 @@ void TestElementSources::namedCells_data()
                cells("B C Si P S Sc Ti Ga Ge Se Y Tc Te I Fr Am", "ElectricalConductivity") +
                cells("Fr At Cf Es Fm Md No Lr Rf Db", "ThermalConductivity") +
                cells("Kr Xe Rn Rf", "OxidationNumbers") +
-               // the handbook's table of enthalpies of vaporization holds the gases, the volatile elements and a few
-               // metals; its heat capacities leave out tin's white form and the elements not measured in bulk
+               // the handbook's enthalpies of vaporization, as the data set holds them, cover the gases, the volatile
+               // elements and a few metals; its heat capacities give grey tin's, not white tin's, and none of the
+               // reference state for the rest
                cells("Li Be C Na Mg Si K Ca Sc Ti V Cr Mn Fe Co Ni Cu Zn As Rb Sr Y Zr Nb Mo Tc Ru Rh Pd Ag In Sn Sb "
                      "Cs La Ce Pr Nd Sm Eu Gd Tb Dy Ho Er Tm Yb Lu Hf Ta W Re Os Ir Pt Tl Rn Th U Pu",
                      "VaporizationEnthalpy") +
