@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
 #include <QWidget>
 
@@ -61,4 +62,9 @@ void closeAsUser(QWidget *window, bool byOkButton)
         QTest::mouseClick(window->findChild<QPushButton *>(u"Command1"_s), Qt::LeftButton);
     else
         window->close();
+}
+
+int tipWait()
+{
+    return QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay);
 }

@@ -25,3 +25,6 @@ void unloadDetailWindow();
 // The two ways a user closes a small window, as the column "byOkButton": its OK button, Command1, or the close box.
 void addClosingRows();
 void closeAsUser(QWidget *window, bool byOkButton);
+
+// How long the pointer rests before a tooltip shows, in ms; a tip the keyboard brings waits as long.
+int tipWait();

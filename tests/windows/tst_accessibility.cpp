@@ -22,19 +22,12 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
-#include <QStyle>
 #include <QTest>
 #include <QToolTip>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-// How long the pointer rests before a tooltip shows, which the keyboard's tips wait too.
-int tipWait()
-{
-    return QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay);
-}
 
 QAccessibleInterface *accessible(QObject *object)
 {

@@ -18,7 +18,6 @@
 #include <QMenu>
 #include <QPointer>
 #include <QRegularExpression>
-#include <QStyle>
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
@@ -612,7 +611,7 @@ void TestPeriodicKeyboard::nameFollowsFocus()
     QCOMPARE(focused(), u"Command%1"_s.arg(to));
     if (isUndiscovered(to)) {
         // Past the wait a tip takes, as for the pointer, none shows.
-        QTest::qWait(2 * QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay));
+        QTest::qWait(2 * tipWait());
         QVERIFY(!QToolTip::isVisible());
         return;
     }
