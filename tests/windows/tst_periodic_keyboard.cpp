@@ -175,6 +175,8 @@ private slots:
     void keysOfOtherWindowsLeaveTable();
     void nameFollowsFocus_data();
     void nameFollowsFocus();
+    void nameWaitEndsWithFocus_data();
+    void nameWaitEndsWithFocus();
     void focusMark_data();
     void focusMark();
     void noMarkBeforeKeyboardUse();
@@ -617,6 +619,32 @@ void TestPeriodicKeyboard::nameFollowsFocus()
     }
     QTRY_VERIFY(QToolTip::isVisible());
     QCOMPARE(QToolTip::text(), button(to)->toolTip());
+}
+
+void TestPeriodicKeyboard::nameWaitEndsWithFocus_data()
+{
+    QTest::addColumn<bool>("toAnotherWindow");
+    QTest::newRow("to a button the mouse focuses") << false;
+    QTest::newRow("to another window") << true;
+}
+
+// A name the arrow asked for does not show once the focus has gone on before its wait ends.
+void TestPeriodicKeyboard::nameWaitEndsWithFocus()
+{
+    QFETCH(bool, toAnotherWindow);
+    focus(46);
+    Keyboard(*m_window).type({u"Right"_s});
+    QCOMPARE(focused(), u"Command47"_s);
+    QWidget elsewhere;
+    if (toAnotherWindow) {
+        elsewhere.show();
+        elsewhere.activateWindow();
+        QTRY_VERIFY(elsewhere.isActiveWindow());
+    } else {
+        button(26)->setFocus(Qt::MouseFocusReason);
+    }
+    QTest::qWait(2 * tipWait());
+    QVERIFY(!QToolTip::isVisible());
 }
 
 void TestPeriodicKeyboard::focusMark_data()

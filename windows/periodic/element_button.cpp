@@ -75,12 +75,7 @@ void ElementButton::timerEvent(QTimerEvent *event)
         DesignButton::timerEvent(event);
         return;
     }
+    // Still focused: losing the focus stops the wait.
     m_nameTipWait.stop();
-    showNameTip();
-}
-
-void ElementButton::showNameTip()
-{
-    if (hasFocus())
-        QToolTip::showText(mapToGlobal(rect().center()), toolTip(), this);
+    QToolTip::showText(mapToGlobal(rect().center()), toolTip(), this);
 }

@@ -31,8 +31,6 @@ protected:
 private:
     ElementButton(int atomicNumber, const form1::ElementButtonDesign &design, QWidget *parent);
 
-    void showNameTip();
-
     int m_atomicNumber;
     // A timer of no object of its own: 118 buttons are made at start-up, and it costs nothing until started.
     QBasicTimer m_nameTipWait;
