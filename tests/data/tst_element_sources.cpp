@@ -235,7 +235,7 @@ bool names(std::string_view reference, const QString &key)
 }
 
 // Atoms in the element's molecule as its gas density and the handbook's molar figures count it: two for hydrogen,
-// nitrogen, oxygen, the halogens; one for the rest.
+// nitrogen, oxygen and fluorine to iodine; one for the rest.
 int atomsPerMolecule(int n)
 {
     return n == 1 || n == 7 || n == 8 || n == 9 || n == 17 || n == 35 || n == 53 ? 2 : 1;
