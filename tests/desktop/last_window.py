@@ -27,6 +27,10 @@ def main(d, desktop):
     if d.backend.minimize_keys:
         # The table minimized: iron's window stays in front, and takes the keyboard back with a click.
         click_table(d, iron_area)
+        if not getattr(d.backend, "floats_above_reason", None):
+            # The table may have been active already: the key waits for what the click did, the table over iron.
+            d.expect(5, lambda: d.screen().count(VALUE_GREEN, iron_area) == 0,
+                     "a click on the table did not bring it in front of iron's window")
         d.keys(*d.backend.minimize_keys)
         d.expect(5, lambda: d.screen().count(TABLE_GREEN, beside) == 0,
                  f"{'+'.join(d.backend.minimize_keys)} did not minimize the table")
