@@ -5,6 +5,7 @@
 // Starts the program on the periodic-table window, maximized.
 #include "common/accessibility.h"
 #include "common/design_window.h"
+#include "common/platform_messages.h"
 #include "common/wayland_activation.h"
 #include "periodic/form1.h"
 
@@ -14,6 +15,7 @@ using namespace Qt::Literals::StringLiterals;
 
 int main(int argc, char *argv[])
 {
+    dropPlatformNoise();
     // The menu bar stays in the window, where it was designed to be, and is never exported to a desktop's global menu
     // over D-Bus: the one other program it talks to is a screen reader, through Qt's accessibility bridge.
     QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);

@@ -23,8 +23,8 @@ if [ "${1:-}" = tests ]; then
         cups-daemon cups-client poppler-utils orca speech-dispatcher
         mutter weston pipewire wireplumber gstreamer1.0-pipewire gstreamer1.0-plugins-base python3-gst-1.0
         gir1.2-gstreamer-1.0 python3-gi gir1.2-glib-2.0
-        kwin-wayland kwin-style-breeze plasma-wayland-protocols sway grim wl-clipboard
-        build-essential debhelper dpkg-dev lintian desktop-file-utils appstream librsvg2-bin git
+        wayland-utils kwin-wayland kwin-style-breeze plasma-wayland-protocols sway grim wl-clipboard
+        mmdebstrap build-essential debhelper dpkg-dev lintian desktop-file-utils appstream librsvg2-bin git
     )
 fi
 

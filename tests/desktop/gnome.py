@@ -6,6 +6,7 @@
 # interface, and the screen comes out through its screen cast over PipeWire. mutter tells no client where its windows
 # stand: a window is found on the screen by the frame Qt draws around it there.
 import os
+import re
 import select
 import time
 
@@ -25,6 +26,15 @@ FRAME_GREY = "efefef"  # Qt's own window frame under Fusion's palette
 KEYSYMS = {"Super_L": 0xFFEB, "Alt_L": 0xFFE9, "Control_L": 0xFFE3, "Shift_L": 0xFFE1, "Return": 0xFF0D,
            "Escape": 0xFF1B, "Tab": 0xFF09, "space": 0x20, "Left": 0xFF51, "Up": 0xFF52, "Right": 0xFF53,
            "Down": 0xFF54, "Home": 0xFF50, "End": 0xFF57, "Menu": 0xFF67, "F4": 0xFFC1, "F6": 0xFFC3, "F10": 0xFFC7}
+
+
+def picture_size(caps):
+    """Width and height from the caps' text ("video/x-raw, format=(string)RGB, width=(int)1280, ..."), which every
+    GStreamer release writes alike; its structure's accessors differ between the Python bindings of 1.22 and 1.26."""
+    size = [re.search(rf"\b{name}=\(int\)(\d+)", caps) for name in ("width", "height")]
+    if not all(size):
+        raise Failure(f"the screen cast's picture has no size: {caps}")
+    return int(size[0].group(1)), int(size[1].group(1))
 
 
 def keysym(name):
@@ -139,8 +149,7 @@ class GnomeDesktop:
         newer = self.sink.emit("try-pull-sample", 0)
         if newer is not None:
             self.sample = newer
-        caps = self.sample.get_caps().get_structure(0)
-        width, height = caps.get_value("width"), caps.get_value("height")
+        width, height = picture_size(self.sample.get_caps().to_string())
         buffer = self.sample.get_buffer()
         pixels = buffer.extract_dup(0, buffer.get_size())
         return Screen(width, height, pixels, len(pixels) // height)

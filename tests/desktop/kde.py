@@ -5,6 +5,9 @@
 # KDE's compositor, KWin, headless on a virtual screen. The pointer and keys go in through KWin's fake-input protocol
 # (kwin_input, a small Wayland client of ours), the screen comes out through its screenshot interface, and a KWin
 # script (kwin_stack.js) tells which windows it manages, bottom to top, with their frames.
+# KWin offers its screenshot interface only where it composites with OpenGL. KWin 6 does so only on a DRM render
+# node, which a machine without a GPU lacks: it composites with QPainter and leaves the interface out. There KWin runs
+# nested instead, its one output a window on a screen of Xvfb's own, and what it paints is read from that screen.
 import ctypes
 import itertools
 import json
@@ -91,6 +94,7 @@ class KdeDesktop:
     maximize_keys = ("Super_L", "Prior")
 
     def __init__(self, processes, runtime_dir, helper_dir):
+        self.processes = processes
         self.runtime_dir = runtime_dir
         self.helper_dir = helper_dir
         self.home = None
@@ -103,6 +107,8 @@ class KdeDesktop:
         self.reports = {}
         self.tokens = itertools.count(1)
         self.saved_display = UNSET
+        # The X server KWin's output is a window of, where KWin runs nested.
+        self.output_screen = None
 
     # Starting and stopping.
 
@@ -123,16 +129,27 @@ class KdeDesktop:
 
     def _start_kwin(self):
         # The package's binary carries a file capability that a container may refuse to run; a copy has none.
+        # KWin takes its own platform plugin only under the name kwin_wayland.
         binary = os.path.join(self.home, "kwin_wayland")
         shutil.copy(shutil.which("kwin_wayland") or "/usr/bin/kwin_wayland", binary)
         self._write_settings()
-        log = open(os.path.join(self.home, "kwin.log"), "wb")
-        self.kwin = subprocess.Popen(
-            [binary, "--virtual", "--no-lockscreen", "--width", str(WIDTH), "--height", str(HEIGHT),
-             "--socket", self.display],
-            env=self._kwin_environment(), stdin=subprocess.DEVNULL, stdout=log, stderr=log,
-            preexec_fn=_end_with_parent(os.getpid()), start_new_session=True)
-        log.close()
+        self._run_kwin([binary, "--virtual"])
+        if self._owner_pid(SCREENSHOT) == self.kwin.pid:
+            return
+        self._end(self.kwin, whole_group=True)
+        from x11 import X11Desktop
+        self.output_screen = X11Desktop(self.processes, self.runtime_dir)
+        self.output_screen.start_server()
+        self._run_kwin([binary, "--x11-display", self.output_screen.display])
+
+    def _run_kwin(self, backend):
+        """Starts KWin on `backend` and waits until it serves: its Wayland socket and D-Bus interfaces, the
+        screenshot one as well unless it has said that it cannot offer it."""
+        with open(os.path.join(self.home, "kwin.log"), "ab") as log:
+            self.kwin = subprocess.Popen(
+                [*backend, "--no-lockscreen", "--width", str(WIDTH), "--height", str(HEIGHT), "--socket", self.display],
+                env=self._kwin_environment(), stdin=subprocess.DEVNULL, stdout=log, stderr=log,
+                preexec_fn=_end_with_parent(os.getpid()), start_new_session=True)
         wait_for(START_SECONDS, lambda: self.kwin.poll() is not None or self._kwin_serves() or self._bus_taken())
         if self._bus_taken():
             raise Failure(f"another process (pid {self._owner_pid(KWIN)}) has {KWIN} on this session bus")
@@ -172,9 +189,23 @@ class KdeDesktop:
                         f"Exec={interpreter}\nX-KDE-DBUS-Restricted-Interfaces={SCREENSHOT}\n")
 
     def _kwin_serves(self):
-        """Whether our KWin accepts Wayland clients and has its D-Bus interfaces, the screenshot one last."""
-        return self._socket_accepts() and self._owner_pid(KWIN) == self.kwin.pid \
-            and self._owner_pid(SCREENSHOT) == self.kwin.pid
+        """Whether our KWin accepts Wayland clients and has its D-Bus interfaces, the screenshot one last (where
+        KWin runs nested, its output is read from the X server instead)."""
+        if not (self._socket_accepts() and self._owner_pid(KWIN) == self.kwin.pid):
+            return False
+        return self.output_screen is not None or self._owner_pid(SCREENSHOT) == self.kwin.pid \
+            or not self._screenshots_supported()
+
+    def _screenshots_supported(self):
+        """Whether KWin says it can run its screenshot effect, which makes the screenshot interface; True while it
+        cannot answer yet."""
+        try:
+            reply = self.bus.call_sync(KWIN, "/Effects", "org.kde.kwin.Effects", "isEffectSupported",
+                                       GLib.Variant("(s)", ("screenshot",)), GLib.VariantType("(b)"),
+                                       Gio.DBusCallFlags.NONE, 5000, None)
+            return reply.unpack()[0]
+        except GLib.Error:
+            return True
 
     def _bus_taken(self):
         return self._owner_pid(KWIN) not in (None, self.kwin.pid)
@@ -350,6 +381,8 @@ class KdeDesktop:
         return width, height, to_rgb(data, width, height, info["stride"], info["format"])
 
     def screen(self):
+        if self.output_screen is not None:
+            return self.output_screen.screen()
         return Screen(*self.screenshot())
 
     def client_area(self, window):

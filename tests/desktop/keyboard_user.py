@@ -43,12 +43,14 @@ def middle(rect):
 
 def tip_of(d, rect):
     """Whether the pop-up that shows is the tip of the button at rect: Qt puts a tip just below and right of the
-    point it is shown for, the button's middle for the keyboard, where the pointer's tip rests for the mouse."""
+    point it is shown for, the button's middle for the keyboard, where the pointer's tip rests for the mouse. It is
+    2 px to the right and a pointer's height below: 16 px in Qt 6.4, the platform's cursor size (24 px by default)
+    in Qt 6.8."""
     popup = d.popup()
     if popup is None:
         return False
     x, y = middle(rect)
-    return 0 <= popup[0] - x <= 4 and 14 <= popup[1] - y <= 18
+    return 0 <= popup[0] - x <= 4 and 14 <= popup[1] - y <= 26
 
 
 def focused_on(d, number):

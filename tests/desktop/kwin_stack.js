@@ -27,7 +27,8 @@ function describe(w) {
 }
 
 var found = [];
-var clients = workspace.clientList();
+// KWin 5 lists the windows with clientList(), KWin 6 with windowList().
+var clients = workspace.windowList ? workspace.windowList() : workspace.clientList();
 for (var i = 0; i < clients.length; i++) {
     var w = clients[i];
     if (w.managed && !w.deleted && !w.popupWindow)

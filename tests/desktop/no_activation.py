@@ -9,7 +9,9 @@
 # items open the information window, File › Έξοδος ends the program, and nothing of this writes to its standard
 # error. The controls are pressed through the accessibility tree: weston's headless backend has no input to send.
 #   no_activation.py weston PROGRAM [HELPER_DIR]
+import os
 import re
+import shutil
 import subprocess
 
 from common import wait_for
@@ -57,10 +59,14 @@ def information_text(d):
 
 
 def offered_globals():
-    """The interfaces the compositor offers its clients, as weston-info lists them."""
-    listed = subprocess.run(["weston-info"], capture_output=True, text=True, timeout=20)
+    """The interfaces the compositor offers its clients, as wayland-info lists them (weston-info, its forerunner,
+    went with weston 14)."""
+    tool = shutil.which("wayland-info") or shutil.which("weston-info")
+    if tool is None:
+        raise Failure("neither wayland-info nor weston-info is installed, to list what the compositor offers")
+    listed = subprocess.run([tool], capture_output=True, text=True, timeout=20)
     if listed.returncode != 0:
-        raise Failure(f"weston-info failed: {listed.stderr.strip()}")
+        raise Failure(f"{os.path.basename(tool)} failed: {listed.stderr.strip()}")
     return set(re.findall(r"interface: '(\w+)'", listed.stdout))
 
 

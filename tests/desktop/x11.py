@@ -70,6 +70,11 @@ class X11Desktop:
         os.environ["DISPLAY"] = self.display
         self._start_openbox()
 
+    def start_server(self):
+        """Xvfb alone, on a display of its own that the test's environment does not name: a screen for another
+        program to draw on (a nested compositor), read with screen()."""
+        self._start_xvfb()
+
     def _start_xvfb(self):
         read, write = os.pipe()
         try:
@@ -160,7 +165,8 @@ class X11Desktop:
         if self.xvfb is None or self.xvfb.poll() is not None:
             raise Failure(f"the X server is not running (for {argv[0]})")
         try:
-            done = subprocess.run(argv, capture_output=True, timeout=TOOL_SECONDS, env=dict(os.environ, **TOOL_ENV))
+            done = subprocess.run(argv, capture_output=True, timeout=TOOL_SECONDS,
+                                  env=dict(os.environ, **TOOL_ENV, DISPLAY=self.display))
         except subprocess.TimeoutExpired:
             raise Failure(f"{' '.join(argv)} did not finish within {TOOL_SECONDS} s")
         return done if binary else subprocess.CompletedProcess(
