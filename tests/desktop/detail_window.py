@@ -22,6 +22,13 @@ def shows(d, title, colour=VALUE_GREEN):
     return window is not None and d.in_front(window, colour)
 
 
+def minimized(d, title):
+    """Whether the window has gone from the screen whole: no value of it shows anywhere. A compositor that animates
+    the minimizing (mutter 48) shows the window shrinking for a while after it no longer covers its place, and a
+    click meanwhile is lost."""
+    return not shows(d, title) and d.screen().count(VALUE_GREEN, (0, 0, 1 << 16, 1 << 16)) == 0
+
+
 def place(d, title):
     area = d.client_area(d.window(title))
     return area and area[:2]
@@ -98,7 +105,7 @@ def main(d, desktop):
         # Minimized, it comes back for the next element where the user left it.
         into_detail_window(d, last)
         d.keys(*minimize)
-        d.expect(5, lambda: not shows(d, last), "the detail window did not minimize")
+        d.expect(5, lambda: minimized(d, last), "the detail window did not minimize")
         click_table(d, (*moved, *DESIGN_SIZE))
         open_element(d, "Άνθρακας, 6, ")
         if place(d, "Άνθρακας") != moved:
@@ -112,7 +119,7 @@ def main(d, desktop):
         d.expect(5, lambda: d.window("Άνθρακας") and d.window("Άνθρακας").width > screen.width - 20,
                  "the detail window did not maximize")
         d.keys(*minimize)
-        d.expect(5, lambda: not shows(d, "Άνθρακας"), "the maximized detail window did not minimize")
+        d.expect(5, lambda: minimized(d, "Άνθρακας"), "the maximized detail window did not minimize")
         click_table(d, (*moved, *DESIGN_SIZE))
         open_element(d, "Υδρογόνο, 1, ")
         if d.window("Υδρογόνο").width <= screen.width - 20:

@@ -38,6 +38,8 @@ DefaultModule dummy
 Timeout 0
 """
 TAG = "ORCA_TEST_TAG"
+# The role Orca says after a button's name: "push button" in Orca 43, "button" in Orca 48.
+BUTTON = "(push )?button"
 
 # What Orca must say in silver's and in californium's window, the captions without their placing blanks, the raised
 # digits as digits, in the window's order; typed in from the table.
@@ -193,8 +195,11 @@ class Reader:
             raise Failure("speech-dispatcher cannot speak to its dummy module")
         self.orca = processes.start("orca", ["/usr/bin/python3", ORCA_LOGGED, f"--debug-file={self.log}"], env=env)
 
+        # Orca logs that it listens to the accessibility bus as it starts its event loop: "Starting ATSPI registry"
+        # (Orca 43), "Starting Atspi main event loop" (Orca 48).
         def ready():
-            return self.orca.poll() is not None or "ORCA: Starting ATSPI registry" in self.read_log()
+            return self.orca.poll() is not None or re.search(r"ORCA: Starting (ATSPI registry|Atspi main event loop)",
+                                                             self.read_log()) is not None
 
         if not wait_for(30, ready) or self.orca.poll() is not None:
             said = processes.log_tail(self.orca) or "\n".join(self.read_log().splitlines()[-5:])
@@ -244,6 +249,22 @@ class Reader:
         if not wait_for(10, lambda: any(found.search(line) for line in self.said_since(mark))):
             raise Failure(f"{what}: Orca said: {self.told_since(mark)}")
 
+    def hears_notification(self, mark, message, what):
+        """Waits for a notification since the mark: Orca 43 says its role and message as one utterance, Orca 48 as
+        two, one after the other."""
+        found = re.compile(rf"(^|\|)notification[ |]{re.escape(message)}(\||$)")
+        if not wait_for(10, lambda: found.search(self.told_since(mark))):
+            raise Failure(f"{what}: Orca said: {self.told_since(mark)}")
+
+    def forgets_what_it_read(self):
+        """Orca 48 keeps what it generated for an object, a window's description among it, and forgets it all every
+        two seconds, whatever changed meanwhile (Orca's generator.py): the same window, refilled, would be read with
+        its old values until then. Waits for the next forgetting, where Orca logs one."""
+        cleared = "GENERATOR: Clearing cache."
+        seen = self.read_log().count(cleared)
+        if seen and not wait_for(5, lambda: self.read_log().count(cleared) > seen):
+            raise Failure("Orca did not clear what it keeps of the objects it read within 5 s")
+
     def dialog_read(self, mark, title):
         """The dialog's reading since the mark, after its title and role: its values, one an item (Orca ends it with
         a full stop of its own where it says more after it)."""
@@ -251,6 +272,13 @@ class Reader:
         if not readings:
             return []
         reading = readings[-1].rsplit("dialog ", 1)[1].removesuffix(".")
+        # Orca 48 says a dialog's description twice, one after the other: as its static text and again as its
+        # description, which its braille output had asked for first and kept (Orca's generator.py). The program
+        # gives it once.
+        half = (len(reading) - 1) // 2
+        if len(reading) % 2 == 1 and reading[half] == " " and reading[:half] == reading[half + 1:]:
+            print(f"Orca said the description of '{title.strip()}' twice over, as Orca 48 says every dialog's")
+            reading = reading[:half]
         return reading.split(". ")
 
     def reads_values(self, mark, title, what, expected):
@@ -303,21 +331,21 @@ def read_the_program(d, reader):
     d.start_program()
     reader.hears(at, r"^ΠΕΡΙΟΔΙΚΟΣ  ΠΙΝΑΚΑΣ  Πλαστόνιος \(Χημικός\)  plastonios@example\.org frame",
                  "the table's title")
-    reader.hears(at, r"^Υδρογόνο, 1, αμέταλλο push button", "hydrogen, with its class")
+    reader.hears(at, rf"^Υδρογόνο, 1, αμέταλλο {BUTTON}", "hydrogen, with its class")
 
     at = reader.mark()
     type_digits(d, "47")
-    reader.hears(at, r"^Άργυρος, 47, μέταλλο push button", "typing 47")
+    reader.hears(at, rf"^Άργυρος, 47, μέταλλο {BUTTON}", "typing 47")
     at = reader.mark()
     d.keys("space")
-    reader.hears(at, r"^notification Άργυρος \(Ag\)$", "Space on silver")
+    reader.hears_notification(at, "Άργυρος (Ag)", "Space on silver")
     if not holds_for(1, lambda: sum(line.startswith("Άργυρος, 47") for line in reader.said()) == 1):
         raise Failure(f"silver was said more than once: {reader.told_since(0)}")
     d.expect_held(1, lambda: d.window(TABLE).active, "Space took the keyboard from the table")
 
     at = reader.mark()
     d.keys("F6")
-    reader.hears(at, r"^OK push button", "F6 into silver's window")
+    reader.hears(at, rf"^OK {BUTTON}", "F6 into silver's window")
     reader.reads_values(at, " Άργυρος    (Ag)", "F6 into silver's window", SILVER)
 
     # From OK's line up to the top, then down to the bottom.
@@ -336,27 +364,28 @@ def read_the_program(d, reader):
     at = reader.mark()
     d.keys("Escape")
     d.expect(5, lambda: not d.popup() is not None, "Escape did not close the context menu")
-    reader.hears(at, r"^OK push button", "Escape from the context menu")
+    reader.hears(at, rf"^OK {BUTTON}", "Escape from the context menu")
 
     at = reader.mark()
     d.keys("F6")
-    reader.hears(at, r"^Άργυρος, 47, μέταλλο push button", "F6 back to the table")
+    reader.hears(at, rf"^Άργυρος, 47, μέταλλο {BUTTON}", "F6 back to the table")
 
     # Escape ends the text typed before, whenever it was.
     d.keys("Escape")
     at = reader.mark()
     type_digits(d, "98")
-    reader.hears(at, r"^Καλιφόρνιο, 98, μέταλλο push button", "typing 98")
+    reader.hears(at, rf"^Καλιφόρνιο, 98, μέταλλο {BUTTON}", "typing 98")
     d.keys("space")
-    reader.hears(at, r"^notification Καλιφόρνιο \(Cf\)$", "Space on californium")
+    reader.hears_notification(at, "Καλιφόρνιο (Cf)", "Space on californium")
+    reader.forgets_what_it_read()
     at = reader.mark()
     d.keys("F6")
-    reader.hears(at, r"^OK push button", "F6 into californium's window")
+    reader.hears(at, rf"^OK {BUTTON}", "F6 into californium's window")
     reader.reads_values(at, " Καλιφόρνιο    (Cf)", "F6 into californium's window", CALIFORNIUM)
 
     at = reader.mark()
     d.keys("F6")
-    reader.hears(at, r"^Καλιφόρνιο, 98, μέταλλο push button", "F6 back to the table")
+    reader.hears(at, rf"^Καλιφόρνιο, 98, μέταλλο {BUTTON}", "F6 back to the table")
     at = reader.mark()
     d.keys("F10")
     reader.hears(at, r"^Αρχείο\.?$", "F10")

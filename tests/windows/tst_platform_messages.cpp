@@ -57,6 +57,8 @@ private slots:
         QTest::newRow("another warning of text input")
             << true << u"textinput"_s << u"... 7 Surface is not enabled yet"_s << false;
         QTest::newRow("a reader asks about a gone object") << true << u"atspi"_s << goneObject << true;
+        QTest::newRow("a reader asks for an event Qt does not send")
+            << true << u"atspi"_s << u"Subscription string not handled: \"Window:Destroy:\""_s << true;
         QTest::newRow("another warning of the reader's bridge")
             << true << u"atspi"_s << u"Received text event for invalid interface."_s << false;
         QTest::newRow("the same words from another category") << true << u"wayland"_s << leaveForDestroyed << false;

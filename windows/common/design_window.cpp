@@ -6,28 +6,22 @@
 #include "common/design_window.h"
 
 #include "common/design_button.h"
+#include "common/first_picture.h"
 #include "common/wayland_activation.h"
 #include "common/window_icon.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QList>
-#include <QTimer>
 #include <QWindow>
 
 #include <chrono>
 
-using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
 // Long enough for a window manager to map and activate a restored window, short against a user's next move.
 constexpr std::chrono::milliseconds HandBackLapse{1000};
-
-bool onWayland()
-{
-    return QGuiApplication::platformName() == u"wayland"_s;
-}
 
 } // namespace
 
@@ -56,24 +50,15 @@ DesignWindow::DesignWindow(const WindowDesign &design) : m_focus(design.focus)
 void DesignWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    // The window is made by now, not yet mapped: its first exposure tells that it is.
+    // The window is made by now, not yet mapped; once its first picture has gone out with the fixed size, the size is
+    // the user's.
     if (m_fixedUntilShown) {
         m_fixedUntilShown = false;
-        windowHandle()->installEventFilter(this);
-    }
-}
-
-bool DesignWindow::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()) {
-        windowHandle()->removeEventFilter(this);
-        // After the first picture has gone out with the fixed size.
-        QTimer::singleShot(0, this, [this] {
+        afterFirstPicture(windowHandle(), this, [this] {
             setMinimumSize(0, 0);
             setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         });
     }
-    return QWidget::eventFilter(watched, event);
 }
 
 void DesignWindow::bringToFront()
@@ -152,5 +137,4 @@ void releaseWindows()
             windows.append(designWindow);
     qDeleteAll(windows);
     releaseProgramIcon();
-    releaseActivation();
 }

@@ -32,7 +32,11 @@ bool isPlatformNoise(QtMsgType type, const char *category, const QString &messag
     // A screen reader asks about the object an event came from once the event reaches it, by which time the object
     // may have gone: the OK button whose click closed its window, a tooltip that hid. Qt answers the reader that
     // there is no such object, which is the truth; Qt 6.8 also warns of it, where Qt 6.4 kept it to its debug output.
-    if (isOfCategory(category, "qt.accessibility.atspi") && message.startsWith(u"Could not find accessible on path:"_s))
+    // A reader that asks to hear of a kind of event Qt's bridge does not send (Orca 48 asks for "Window:Destroy:"):
+    // Qt tells it on standard error and sends the rest.
+    if (isOfCategory(category, "qt.accessibility.atspi") &&
+        (message.startsWith(u"Could not find accessible on path:"_s) ||
+         message.startsWith(u"Subscription string not handled:"_s)))
         return true;
     // Qt 6.8's Wayland client destroys a window's surface when the window hides or closes. The compositor's
     // text-input leave for that surface can only arrive afterwards, and libwayland hands a destroyed surface over as

@@ -2,28 +2,34 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// xdg-activation on the connection Qt's Wayland plugin keeps. Qt 6.4 asks for an activation token itself only with
-// the serial of the last input event it saw, which after a click is the release's; the compositors that prevent
-// focus stealing look for the serial of the press that began the user's action. So the program binds a seat of its own beside Qt's, whose pointer and keyboard see every press
-// with its serial, and asks for tokens itself. Qt reaches its connection and its windows' surfaces only through its
-// platform's native interface: all of that stays in this file.
+// xdg-activation, bound through Qt's own registry on Qt's own queue (Qt Wayland Client's extension template). A token
+// is asked in the name of the press that began the user's action: the compositors that prevent focus stealing look
+// for that press's serial, and Qt's own requestActivate() asks with the serial of the last input event, which after a
+// click is the release's. Qt 6.5 and later tell the serial and seat of the last press; Qt 6.4 tells neither, so there
+// the program listens to the presses of every seat itself. A window's surface is reached only through Qt's platform
+// native interface (a private header): all of that stays in this file.
 #include "common/wayland_activation.h"
 
-#include "xdg-activation-v1-client-protocol.h"
+#include "common/first_picture.h"
+
+#include "qwayland-xdg-activation-v1.h"
 
 #include <QGuiApplication>
 #include <QPointer>
-#include <QTimer>
+#include <QWaylandClientExtensionTemplate>
 #include <QWindow>
 #include <qpa/qplatformnativeinterface.h>
 
 #include <wayland-client.h>
 
-#include <cstring>
 #include <memory>
-#include <string>
-#include <unistd.h>
+#include <utility>
 #include <vector>
+
+#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
+#include <cstring>
+#include <unistd.h>
+#endif
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -41,316 +47,308 @@ wl_surface *surfaceOf(QWindow *window)
     return static_cast<wl_surface *>(nativeInterface()->nativeResourceForWindow("surface", window));
 }
 
-// Releases a seat, pointer or keyboard where its version has the request (the seat's 5, the others' 3); an older one
-// is only forgotten here.
-void letGo(wl_seat *seat)
-{
-    if (wl_seat_get_version(seat) >= WL_SEAT_RELEASE_SINCE_VERSION)
-        wl_seat_release(seat);
-    else
-        wl_seat_destroy(seat);
-}
+// The press that began the user's action: its serial and the seat it came from.
+struct Press {
+    uint32_t serial = 0;
+    wl_seat *seat = nullptr;
+};
 
-void letGo(wl_pointer *pointer)
-{
-    if (wl_pointer_get_version(pointer) >= WL_POINTER_RELEASE_SINCE_VERSION)
-        wl_pointer_release(pointer);
-    else
-        wl_pointer_destroy(pointer);
-}
+#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
 
-void letGo(wl_keyboard *keyboard)
-{
-    if (wl_keyboard_get_version(keyboard) >= WL_KEYBOARD_RELEASE_SINCE_VERSION)
-        wl_keyboard_release(keyboard);
-    else
-        wl_keyboard_destroy(keyboard);
-}
+// Every seat the compositor offers, now or later, with its pointer, keyboard and touch, each press of which is kept.
+// The registry is the program's own (Qt 6.4's extension template binds one global of an interface), on the queue Qt
+// dispatches on the GUI thread.
+class SeatPresses {
+public:
+    explicit SeatPresses(wl_display *display) : m_registry(wl_display_get_registry(display))
+    {
+        wl_registry_add_listener(m_registry, &RegistryListener, this);
+    }
 
-class Activation;
+    ~SeatPresses()
+    {
+        m_seats.clear();
+        wl_registry_destroy(m_registry);
+    }
 
-// Marks each window once it has first been exposed: the compositor has shown it, and may since have minimized it,
-// which Qt reports as not exposed as well.
-constexpr char ShownProperty[] = "shownByCompositor";
+    Press last() const { return m_last; }
 
-class ShownWindows : public QObject {
+private:
+    struct Seat {
+        SeatPresses *owner;
+        uint32_t name;
+        wl_seat *seat;
+        wl_pointer *pointer = nullptr;
+        wl_keyboard *keyboard = nullptr;
+        wl_touch *touch = nullptr;
+
+        ~Seat()
+        {
+            // Version 5 has every event a press needs, and lets each device go with a request of its own.
+            if (pointer)
+                wl_pointer_release(pointer);
+            if (keyboard)
+                wl_keyboard_release(keyboard);
+            if (touch)
+                wl_touch_release(touch);
+            wl_seat_release(seat);
+        }
+    };
+
+    static void global(void *data, wl_registry *registry, uint32_t name, const char *interface, uint32_t version)
+    {
+        if (std::strcmp(interface, wl_seat_interface.name) != 0 || version < 5)
+            return;
+        auto *self = static_cast<SeatPresses *>(data);
+        auto *seat = static_cast<wl_seat *>(wl_registry_bind(registry, name, &wl_seat_interface, 5));
+        auto &added = self->m_seats.emplace_back(new Seat{self, name, seat});
+        wl_seat_add_listener(seat, &SeatListener, added.get());
+    }
+
+    static void globalRemove(void *data, wl_registry *, uint32_t name)
+    {
+        auto *self = static_cast<SeatPresses *>(data);
+        std::erase_if(self->m_seats, [self, name](const std::unique_ptr<Seat> &seat) {
+            if (seat->name != name)
+                return false;
+            if (self->m_last.seat == seat->seat)
+                self->m_last = {};
+            return true;
+        });
+    }
+
+    static void capabilities(void *data, wl_seat *, uint32_t capabilities)
+    {
+        auto *seat = static_cast<Seat *>(data);
+        const bool pointer = capabilities & WL_SEAT_CAPABILITY_POINTER;
+        if (pointer && !seat->pointer) {
+            seat->pointer = wl_seat_get_pointer(seat->seat);
+            wl_pointer_add_listener(seat->pointer, &PointerListener, seat);
+        } else if (!pointer && seat->pointer) {
+            wl_pointer_release(std::exchange(seat->pointer, nullptr));
+        }
+        const bool keyboard = capabilities & WL_SEAT_CAPABILITY_KEYBOARD;
+        if (keyboard && !seat->keyboard) {
+            seat->keyboard = wl_seat_get_keyboard(seat->seat);
+            wl_keyboard_add_listener(seat->keyboard, &KeyboardListener, seat);
+        } else if (!keyboard && seat->keyboard) {
+            wl_keyboard_release(std::exchange(seat->keyboard, nullptr));
+        }
+        const bool touch = capabilities & WL_SEAT_CAPABILITY_TOUCH;
+        if (touch && !seat->touch) {
+            seat->touch = wl_seat_get_touch(seat->seat);
+            wl_touch_add_listener(seat->touch, &TouchListener, seat);
+        } else if (!touch && seat->touch) {
+            wl_touch_release(std::exchange(seat->touch, nullptr));
+        }
+    }
+
+    static void pressed(void *data, uint32_t serial)
+    {
+        auto *seat = static_cast<Seat *>(data);
+        seat->owner->m_last = {serial, seat->seat};
+    }
+
+    static constexpr wl_registry_listener RegistryListener{global, globalRemove};
+    static constexpr wl_seat_listener SeatListener{capabilities, [](void *, wl_seat *, const char *) {}};
+    // The events of version 5, which is what a seat is bound at: a later libwayland's listeners have members for
+    // later events, never sent here, which stay empty.
+    static constexpr wl_pointer_listener PointerListener = [] {
+        wl_pointer_listener listener{};
+        listener.enter = [](void *, wl_pointer *, uint32_t, wl_surface *, wl_fixed_t, wl_fixed_t) {};
+        listener.leave = [](void *, wl_pointer *, uint32_t, wl_surface *) {};
+        listener.motion = [](void *, wl_pointer *, uint32_t, wl_fixed_t, wl_fixed_t) {};
+        listener.button = [](void *data, wl_pointer *, uint32_t serial, uint32_t, uint32_t, uint32_t state) {
+            if (state == WL_POINTER_BUTTON_STATE_PRESSED)
+                pressed(data, serial);
+        };
+        listener.axis = [](void *, wl_pointer *, uint32_t, uint32_t, wl_fixed_t) {};
+        listener.frame = [](void *, wl_pointer *) {};
+        listener.axis_source = [](void *, wl_pointer *, uint32_t) {};
+        listener.axis_stop = [](void *, wl_pointer *, uint32_t, uint32_t) {};
+        listener.axis_discrete = [](void *, wl_pointer *, uint32_t, int32_t) {};
+        return listener;
+    }();
+    static constexpr wl_keyboard_listener KeyboardListener = [] {
+        wl_keyboard_listener listener{};
+        listener.keymap = [](void *, wl_keyboard *, uint32_t, int32_t fd, uint32_t) { close(fd); };
+        listener.enter = [](void *, wl_keyboard *, uint32_t, wl_surface *, wl_array *) {};
+        listener.leave = [](void *, wl_keyboard *, uint32_t, wl_surface *) {};
+        listener.key = [](void *data, wl_keyboard *, uint32_t serial, uint32_t, uint32_t, uint32_t state) {
+            if (state == WL_KEYBOARD_KEY_STATE_PRESSED)
+                pressed(data, serial);
+        };
+        listener.modifiers = [](void *, wl_keyboard *, uint32_t, uint32_t, uint32_t, uint32_t, uint32_t) {};
+        listener.repeat_info = [](void *, wl_keyboard *, int32_t, int32_t) {};
+        return listener;
+    }();
+    static constexpr wl_touch_listener TouchListener = [] {
+        wl_touch_listener listener{};
+        listener.down = [](void *data, wl_touch *, uint32_t serial, uint32_t, wl_surface *, int32_t, wl_fixed_t,
+                           wl_fixed_t) { pressed(data, serial); };
+        listener.up = [](void *, wl_touch *, uint32_t, uint32_t, int32_t) {};
+        listener.motion = [](void *, wl_touch *, uint32_t, int32_t, wl_fixed_t, wl_fixed_t) {};
+        listener.frame = [](void *, wl_touch *) {};
+        listener.cancel = [](void *, wl_touch *) {};
+        return listener;
+    }();
+
+    wl_registry *m_registry;
+    std::vector<std::unique_ptr<Seat>> m_seats;
+    Press m_last;
+};
+
+#endif
+
+// The window the user last pressed a button, key or finger in: where Qt delivers a button or touch, the window with
+// the keyboard for a key (one that makes a shortcut never reaches a window: Qt offers it to the focused object as a
+// shortcut first). A menu's pop-up stands for the window it belongs to, as the pop-up is gone by the time its item
+// acts.
+class PressedWindows : public QObject {
 public:
     using QObject::QObject;
+
+    QWindow *last() const { return m_last; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Expose)
-            if (auto *window = qobject_cast<QWindow *>(watched); window && window->isExposed())
-                window->setProperty(ShownProperty, true);
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::TouchBegin:
+            if (auto *window = qobject_cast<QWindow *>(watched))
+                remember(window);
+            break;
+        case QEvent::ShortcutOverride:
+        case QEvent::KeyPress:
+            remember(QGuiApplication::focusWindow());
+            break;
+        default:
+            break;
+        }
         return QObject::eventFilter(watched, event);
     }
-};
-
-// A window the compositor has not shown yet is not one it can activate: it is activated once it has shown its first
-// picture, which goes out when it is first exposed.
-class ActivateOnceShown : public QObject {
-public:
-    ActivateOnceShown(QWindow *window, Activation *activation, const char *token)
-        : QObject(window), m_window(window), m_activation(activation), m_token(token)
-    {
-        window->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    QWindow *m_window;
-    Activation *m_activation;
-    std::string m_token;
+    void remember(QWindow *window)
+    {
+        while (window && window->type() == Qt::Popup && window->transientParent())
+            window = window->transientParent();
+        if (window)
+            m_last = window;
+    }
+
+    QPointer<QWindow> m_last;
 };
 
+class ActivationManager : public QWaylandClientExtensionTemplate<ActivationManager>,
+                          public QtWayland::xdg_activation_v1 {
+public:
+    ActivationManager() : QWaylandClientExtensionTemplate<ActivationManager>(1) {}
+    ~ActivationManager() override
+    {
+        if (isActive())
+            destroy();
+    }
+};
+
+class Activation;
+
 // One request on its way: the window it is for, until the compositor answers with the token.
-struct PendingToken {
-    Activation *owner;
-    xdg_activation_token_v1 *token;
-    QPointer<QWindow> window;
+class PendingToken : public QtWayland::xdg_activation_token_v1 {
+public:
+    PendingToken(::xdg_activation_token_v1 *token, Activation *owner, QWindow *window)
+        : xdg_activation_token_v1(token), m_owner(owner), m_window(window)
+    {
+    }
+    ~PendingToken() override { destroy(); }
+
+protected:
+    void xdg_activation_token_v1_done(const QString &token) override;
+
+private:
+    Activation *m_owner;
+    QPointer<QWindow> m_window;
 };
 
 class Activation {
 public:
-    // Null where the compositor offers no activation or no seat.
-    static std::unique_ptr<Activation> bind(wl_display *display);
-    ~Activation();
+    Activation()
+    {
+        QCoreApplication::instance()->installEventFilter(&m_pressedWindows);
+#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
+        if (auto *display = static_cast<wl_display *>(nativeInterface()->nativeResourceForIntegration("wl_display")))
+            m_seatPresses = std::make_unique<SeatPresses>(display);
+#endif
+    }
 
-    void activate(QWindow *window);
-    // Activates the shown window with a token the compositor made.
-    void activateWith(const char *token, QWindow *window) const;
+    // Known once Qt's event loop has run: the extension binds from it.
+    bool offered() const { return m_manager.isActive(); }
+
+    void activate(QWindow *window)
+    {
+        auto *pending = m_pending.emplace_back(new PendingToken(m_manager.get_activation_token(), this, window)).get();
+        if (const Press press = lastPress(); press.seat)
+            pending->set_serial(press.serial, press.seat);
+        if (wl_surface *surface = requestingSurface())
+            pending->set_surface(surface);
+        if (const QString appId = QGuiApplication::desktopFileName(); !appId.isEmpty())
+            pending->set_app_id(appId);
+        pending->commit();
+    }
+
+    // Activates the window with a token the compositor made, once the compositor has shown it: a window it has not
+    // shown yet is not one it can activate.
+    void activateWith(const QString &token, QWindow *window)
+    {
+        afterFirstPicture(window, window, [this, token, window] {
+            if (wl_surface *surface = surfaceOf(window))
+                m_manager.activate(token, surface);
+        });
+    }
+
+    void forget(const PendingToken *pending)
+    {
+        std::erase_if(m_pending, [pending](const auto &held) { return held.get() == pending; });
+    }
 
 private:
-    explicit Activation(wl_display *display) : m_display(display) {}
+    Press lastPress() const
+    {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+        if (auto *app = qGuiApp->nativeInterface<QNativeInterface::QWaylandApplication>())
+            return {app->lastInputSerial(), app->lastInputSeat()};
+        return {};
+#else
+        return m_seatPresses ? m_seatPresses->last() : Press{};
+#endif
+    }
 
-    static void global(void *data, wl_registry *registry, uint32_t name, const char *interface, uint32_t version);
-    static void globalRemove(void *, wl_registry *, uint32_t) {}
-    static void capabilities(void *data, wl_seat *seat, uint32_t capabilities);
-    static void seatName(void *, wl_seat *, const char *) {}
-    static void button(void *data, wl_pointer *, uint32_t serial, uint32_t, uint32_t, uint32_t state);
-    static void pointerEnter(void *data, wl_pointer *, uint32_t, wl_surface *surface, wl_fixed_t, wl_fixed_t);
-    static void key(void *data, wl_keyboard *, uint32_t serial, uint32_t, uint32_t, uint32_t state);
-    static void keyboardEnter(void *data, wl_keyboard *, uint32_t, wl_surface *surface, wl_array *);
-    static void keymap(void *, wl_keyboard *, uint32_t, int32_t fd, uint32_t) { close(fd); }
-    static void done(void *data, xdg_activation_token_v1 *token, const char *text);
-
-    void pressed(uint32_t serial, wl_surface *surface);
     // The window the user pressed in, if it is still there; else the one with the keyboard.
-    wl_surface *requestingSurface() const;
+    wl_surface *requestingSurface() const
+    {
+        if (QWindow *pressed = m_pressedWindows.last(); pressed && pressed->isVisible())
+            return surfaceOf(pressed);
+        return surfaceOf(QGuiApplication::focusWindow());
+    }
 
-    static constexpr wl_registry_listener RegistryListener{global, globalRemove};
-    static constexpr wl_seat_listener SeatListener{capabilities, seatName};
-    static constexpr wl_pointer_listener PointerListener{
-        pointerEnter,
-        [](void *, wl_pointer *, uint32_t, wl_surface *) {},
-        [](void *, wl_pointer *, uint32_t, wl_fixed_t, wl_fixed_t) {},
-        button,
-        [](void *, wl_pointer *, uint32_t, uint32_t, wl_fixed_t) {},
-        [](void *, wl_pointer *) {},
-        [](void *, wl_pointer *, uint32_t) {},
-        [](void *, wl_pointer *, uint32_t, uint32_t) {},
-        [](void *, wl_pointer *, uint32_t, int32_t) {},
-        [](void *, wl_pointer *, uint32_t, int32_t) {},
-    };
-    static constexpr wl_keyboard_listener KeyboardListener{
-        keymap,
-        keyboardEnter,
-        [](void *, wl_keyboard *, uint32_t, wl_surface *) {},
-        key,
-        [](void *, wl_keyboard *, uint32_t, uint32_t, uint32_t, uint32_t, uint32_t) {},
-        [](void *, wl_keyboard *, int32_t, int32_t) {},
-    };
-    static constexpr xdg_activation_token_v1_listener TokenListener{done};
-
-    wl_display *m_display;
-    xdg_activation_v1 *m_activation = nullptr;
-    wl_seat *m_seat = nullptr;
-    wl_pointer *m_pointer = nullptr;
-    wl_keyboard *m_keyboard = nullptr;
-    // Where the pointer and the keyboard last entered: only compared with live windows' surfaces, never used, as Qt
-    // may have destroyed them since.
-    wl_surface *m_pointerSurface = nullptr;
-    wl_surface *m_keyboardSurface = nullptr;
-    // The latest press, and the window it was made in.
-    uint32_t m_pressSerial = 0;
-    QPointer<QWindow> m_pressWindow;
+    ActivationManager m_manager;
+    PressedWindows m_pressedWindows;
+#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
+    std::unique_ptr<SeatPresses> m_seatPresses;
+#endif
     std::vector<std::unique_ptr<PendingToken>> m_pending;
 };
 
-std::unique_ptr<Activation> Activation::bind(wl_display *display)
+void PendingToken::xdg_activation_token_v1_done(const QString &token)
 {
-    std::unique_ptr<Activation> activation(new Activation(display));
-    // The globals are listed on a queue of the program's own, so that Qt's events are not dispatched meanwhile; what
-    // is bound moves at once to Qt's queue, which Qt dispatches on the GUI thread.
-    wl_event_queue *queue = wl_display_create_queue(display);
-    auto *wrapper = static_cast<wl_display *>(wl_proxy_create_wrapper(display));
-    wl_proxy_set_queue(reinterpret_cast<wl_proxy *>(wrapper), queue);
-    wl_registry *registry = wl_display_get_registry(wrapper);
-    wl_registry_add_listener(registry, &RegistryListener, activation.get());
-    wl_display_roundtrip_queue(display, queue);
-    wl_registry_destroy(registry);
-    wl_proxy_wrapper_destroy(wrapper);
-    wl_event_queue_destroy(queue);
-    if (!activation->m_activation || !activation->m_seat)
-        return nullptr;
-    return activation;
-}
-
-// Whether the compositor offers to draw the windows' frames (xdg-decoration), as Qt then lets it.
-bool framesByCompositor = false;
-
-void Activation::global(void *data, wl_registry *registry, uint32_t name, const char *interface, uint32_t version)
-{
-    auto *self = static_cast<Activation *>(data);
-    if (std::strcmp(interface, "zxdg_decoration_manager_v1") == 0)
-        framesByCompositor = true;
-    if (!self->m_activation && std::strcmp(interface, xdg_activation_v1_interface.name) == 0) {
-        self->m_activation =
-            static_cast<xdg_activation_v1 *>(wl_registry_bind(registry, name, &xdg_activation_v1_interface, 1));
-        wl_proxy_set_queue(reinterpret_cast<wl_proxy *>(self->m_activation), nullptr);
-    } else if (!self->m_seat && std::strcmp(interface, wl_seat_interface.name) == 0) {
-        // Version 5 has every event a press needs, and lets the pointer and keyboard go again.
-        self->m_seat =
-            static_cast<wl_seat *>(wl_registry_bind(registry, name, &wl_seat_interface, std::min(version, 5u)));
-        wl_proxy_set_queue(reinterpret_cast<wl_proxy *>(self->m_seat), nullptr);
-        wl_seat_add_listener(self->m_seat, &SeatListener, self);
-    }
-}
-
-void Activation::capabilities(void *data, wl_seat *seat, uint32_t capabilities)
-{
-    auto *self = static_cast<Activation *>(data);
-    const bool pointer = capabilities & WL_SEAT_CAPABILITY_POINTER;
-    if (pointer && !self->m_pointer) {
-        self->m_pointer = wl_seat_get_pointer(seat);
-        wl_pointer_add_listener(self->m_pointer, &PointerListener, self);
-    } else if (!pointer && self->m_pointer) {
-        letGo(self->m_pointer);
-        self->m_pointer = nullptr;
-    }
-    const bool keyboard = capabilities & WL_SEAT_CAPABILITY_KEYBOARD;
-    if (keyboard && !self->m_keyboard) {
-        self->m_keyboard = wl_seat_get_keyboard(seat);
-        wl_keyboard_add_listener(self->m_keyboard, &KeyboardListener, self);
-    } else if (!keyboard && self->m_keyboard) {
-        letGo(self->m_keyboard);
-        self->m_keyboard = nullptr;
-    }
-}
-
-void Activation::pointerEnter(void *data, wl_pointer *, uint32_t, wl_surface *surface, wl_fixed_t, wl_fixed_t)
-{
-    static_cast<Activation *>(data)->m_pointerSurface = surface;
-}
-
-void Activation::keyboardEnter(void *data, wl_keyboard *, uint32_t, wl_surface *surface, wl_array *)
-{
-    static_cast<Activation *>(data)->m_keyboardSurface = surface;
-}
-
-void Activation::button(void *data, wl_pointer *, uint32_t serial, uint32_t, uint32_t, uint32_t state)
-{
-    auto *self = static_cast<Activation *>(data);
-    if (state == WL_POINTER_BUTTON_STATE_PRESSED)
-        self->pressed(serial, self->m_pointerSurface);
-}
-
-void Activation::key(void *data, wl_keyboard *, uint32_t serial, uint32_t, uint32_t, uint32_t state)
-{
-    auto *self = static_cast<Activation *>(data);
-    if (state == WL_KEYBOARD_KEY_STATE_PRESSED)
-        self->pressed(serial, self->m_keyboardSurface);
-}
-
-void Activation::pressed(uint32_t serial, wl_surface *surface)
-{
-    m_pressSerial = serial;
-    m_pressWindow = nullptr;
-    for (QWindow *window : QGuiApplication::allWindows()) {
-        if (!surface || surfaceOf(window) != surface)
-            continue;
-        // A menu's pop-up is gone by the time its item acts: the request is made in the name of the window it
-        // belongs to.
-        while (window->type() == Qt::Popup && window->transientParent())
-            window = window->transientParent();
-        m_pressWindow = window;
-    }
-}
-
-wl_surface *Activation::requestingSurface() const
-{
-    if (m_pressWindow && m_pressWindow->isVisible())
-        return surfaceOf(m_pressWindow);
-    return surfaceOf(QGuiApplication::focusWindow());
-}
-
-void Activation::activate(QWindow *window)
-{
-    auto pending = std::make_unique<PendingToken>(this, xdg_activation_v1_get_activation_token(m_activation), window);
-    if (m_pressSerial != 0)
-        xdg_activation_token_v1_set_serial(pending->token, m_pressSerial, m_seat);
-    if (wl_surface *surface = requestingSurface())
-        xdg_activation_token_v1_set_surface(pending->token, surface);
-    const QString appId = QGuiApplication::desktopFileName();
-    if (!appId.isEmpty())
-        xdg_activation_token_v1_set_app_id(pending->token, appId.toUtf8().constData());
-    xdg_activation_token_v1_add_listener(pending->token, &TokenListener, pending.get());
-    xdg_activation_token_v1_commit(pending->token);
-    m_pending.push_back(std::move(pending));
-}
-
-void Activation::done(void *data, xdg_activation_token_v1 *token, const char *text)
-{
-    auto *pending = static_cast<PendingToken *>(data);
     // The window may have closed while the compositor made the token.
-    if (QWindow *window = pending->window; window && window->isVisible()) {
-        if (window->property(ShownProperty).toBool())
-            pending->owner->activateWith(text, window);
-        else
-            new ActivateOnceShown(window, pending->owner, text);
-    }
-    xdg_activation_token_v1_destroy(token);
-    std::erase_if(pending->owner->m_pending, [pending](const auto &held) { return held.get() == pending; });
+    if (QWindow *window = m_window; window && window->isVisible())
+        m_owner->activateWith(token, window);
+    m_owner->forget(this);
 }
 
-void Activation::activateWith(const char *token, QWindow *window) const
-{
-    if (wl_surface *surface = surfaceOf(window))
-        xdg_activation_v1_activate(m_activation, token, surface);
-}
-
-bool ActivateOnceShown::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_window && event->type() == QEvent::Expose && m_window->isExposed()) {
-        m_window->removeEventFilter(this);
-        // After the first picture, which the window paints on this very event.
-        QTimer::singleShot(0, this, [this] {
-            m_activation->activateWith(m_token.c_str(), m_window);
-            deleteLater();
-        });
-    }
-    return QObject::eventFilter(watched, event);
-}
-
-Activation::~Activation()
-{
-    for (const auto &pending : m_pending)
-        xdg_activation_token_v1_destroy(pending->token);
-    if (m_pointer)
-        letGo(m_pointer);
-    if (m_keyboard)
-        letGo(m_keyboard);
-    if (m_seat)
-        letGo(m_seat);
-    if (m_activation)
-        xdg_activation_v1_destroy(m_activation);
-    wl_display_flush(m_display);
-}
-
-// Made once, on Wayland, when the program starts.
+// Made once, on Wayland, when the program starts; it goes with the application object, before Qt's connection does.
 std::unique_ptr<Activation> &activation()
 {
     static std::unique_ptr<Activation> instance;
@@ -359,37 +357,41 @@ std::unique_ptr<Activation> &activation()
 
 } // namespace
 
+bool onWayland()
+{
+    return QGuiApplication::platformName().startsWith(u"wayland"_s);
+}
+
 void watchPressesForActivation()
 {
-    if (QGuiApplication::platformName() != u"wayland"_s)
+    if (!onWayland())
         return;
-    auto *display = static_cast<wl_display *>(nativeInterface()->nativeResourceForIntegration("wl_display"));
-    if (display)
-        activation() = Activation::bind(display);
-    if (!activation())
-        return;
-    QCoreApplication::instance()->installEventFilter(new ShownWindows(QCoreApplication::instance()));
-    // Qt 6.4's Wayland client asks to activate the focus window whenever the focus object changes, within one window
-    // too. A click on an element moves the focus in the table; asked after the program's activation of the values,
-    // that request raised the table over them on KWin. The program asks for activation itself, where the user's
-    // action brings a window in front; a click in a window is the compositor's to act on.
+    markFirstPictures();
+    activation() = std::make_unique<Activation>();
+    qAddPostRoutine([] { activation().reset(); });
+#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
+    // Qt Wayland Client 6.4 asks to activate the focus window whenever the focus object changes, within one window
+    // too (QTBUG-111377, gone in 6.5). A click on an element moves the focus in the table; asked after the program's
+    // activation of the values, that request raised the table over them on KWin. The program asks for activation
+    // itself, where the user's action brings a window in front; a click in a window is the compositor's to act on.
+    // That request is the one connection Qt 6.4 makes to this signal with the application as its context.
     QObject::disconnect(qApp, &QGuiApplication::focusObjectChanged, qApp, nullptr);
+#endif
 }
 
 bool compositorDrawsFrames()
 {
-    return framesByCompositor;
+    // Qt draws a frame of its own (its margins) only where the compositor has not agreed to draw one.
+    for (QWindow *window : QGuiApplication::topLevelWindows())
+        if (window->type() == Qt::Window && hasShownFirstPicture(window))
+            return window->frameMargins().isNull();
+    return false;
 }
 
 bool activateOnWayland(QWindow *window)
 {
-    if (!activation())
+    if (!activation() || !activation()->offered())
         return false;
     activation()->activate(window);
     return true;
-}
-
-void releaseActivation()
-{
-    activation().reset();
 }

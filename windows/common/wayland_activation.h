@@ -9,8 +9,12 @@
 
 class QWindow;
 
-// Starts watching the user's presses in the program's windows, from which every later request is made. Does nothing
-// off Wayland; on Wayland it is called once, before the first window shows.
+// Whether the program runs as a Wayland client, through whichever of Qt's Wayland platform plugins.
+bool onWayland();
+
+// Starts watching the user's presses in the program's windows, in whose name every later request is made. Does
+// nothing off Wayland; on Wayland it is called once, before the first window shows. What it holds on the compositor's
+// connection goes when the application object does.
 void watchPressesForActivation();
 
 // Asks the compositor to bring `window` in front, with the keyboard, restored if it was minimized. The answer comes
@@ -18,8 +22,6 @@ void watchPressesForActivation();
 // compositor offers no activation (or off Wayland).
 bool activateOnWayland(QWindow *window);
 
-// Whether the compositor draws the windows' frames, as it offers to (known once the watching has started).
+// Whether the compositor draws the windows' frames: where Qt and the compositor agreed on that for the window shown
+// first, Qt draws none around it.
 bool compositorDrawsFrames();
-
-// Lets go of what the watching holds on the compositor's connection, before the application object closes it.
-void releaseActivation();
