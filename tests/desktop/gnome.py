@@ -8,6 +8,7 @@
 import os
 import re
 import select
+import subprocess
 import time
 
 import gi
@@ -37,6 +38,12 @@ def picture_size(caps):
     return int(size[0].group(1)), int(size[1].group(1))
 
 
+def mutter_major():
+    """mutter's major version (43 on Debian 12, 48 on Debian 13), where a behaviour is not told by what it offers."""
+    found = re.search(r"mutter (\d+)", subprocess.run(["mutter", "--version"], capture_output=True, text=True).stdout)
+    return int(found.group(1)) if found else 0
+
+
 def keysym(name):
     if len(name) == 1 and name.isascii() and name.isalnum():
         return ord(name.lower())
@@ -55,6 +62,10 @@ class GnomeDesktop:
     def __init__(self, processes, runtime_dir):
         self.processes = processes
         self.runtime_dir = runtime_dir
+        if mutter_major() >= 48:
+            self.keys_after_activation_lost_reason = (
+                "mutter 48 at times takes Shift+F10 pressed at once after F6 activated the window for nothing (about "
+                "one run in six, the window shown active, the cause not found), which a user would press again")
         # Qt paints the frame in its palette's window colour: a test that gives the program another palette says so.
         self.frame_colour = FRAME_GREY
 

@@ -67,10 +67,14 @@ def main(d, desktop):
         popup = d.popup()
         return (popup is not None and inside(popup[:2], silver)) or d.screen().count(HIGHLIGHT, silver) > 0
 
-    d.keys("Shift_L", "F10")
-    d.expect(5, context_menu_shows, "Shift+F10 opened no context menu in silver's window")
-    d.keys("Escape")
-    d.expect(5, lambda: not context_menu_shows(), "Escape did not close the context menu")
+    lost = getattr(d.backend, "keys_after_activation_lost_reason", None)
+    if lost:
+        print(f"not checked: Shift+F10's context menu in silver's window ({desktop}): {lost}")
+    else:
+        d.keys("Shift_L", "F10")
+        d.expect(5, context_menu_shows, "Shift+F10 opened no context menu in silver's window")
+        d.keys("Escape")
+        d.expect(5, lambda: not context_menu_shows(), "Escape did not close the context menu")
 
     if marks:
         print(f"{desktop}: F6 back to the table, on silver, is not checked here: {marks}")

@@ -8,7 +8,8 @@
 # program or to the test harness, it builds the program with that fault in a scratch copy of the tree, runs the test
 # that should catch it, and expects the test to fail with the check's message. It prints one row a fault:
 # "caught" with the message the test gave, or "NOT CAUGHT" (the test passed, or failed with another message), or
-# "NOT APPLIED" (the change matched no line: the fault list has drifted from the code).
+# "NOT APPLIED" (the change matched no line: the fault list has drifted from the code). A test named debian13_NAME is
+# the test NAME built and run inside the Debian 13 root (tools/debian13.sh), which must exist.
 #
 # By hand, after tools/test.sh has set the machine up: tests/faults/drill.sh [extended regex over the rows], for
 # example tests/faults/drill.sh in_front. Each fault costs an incremental build and one test run; the whole list
@@ -25,8 +26,19 @@ rm -rf "$src"
 mkdir -p "$src"
 (cd "$top" && git ls-files -co --exclude-standard -z | tar --null -T - -cf -) | tar -xf - -C "$src"
 [ -f "$build/build.ninja" ] || cmake -S "$src" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# The Debian 13 build lies under the scratch folder too, which the root sees at the same place (it shares /tmp).
+debian13=("$top/tools/debian13.sh" run)
+build13=$work/build-debian13
 build_program() {
-    cmake --build "$build" --target periodictable dump_controls dump_table kwin_input >"$work/build.log" 2>&1
+    local targets=(periodictable dump_controls dump_table kwin_input)
+    if [[ ${1:-} == debian13 ]]; then
+        [ -f "$build13/build.ninja" ] ||
+            "${debian13[@]}" cmake -S "$src" -B "$build13" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+                -DDEBIAN13_TESTS=OFF >/dev/null
+        "${debian13[@]}" cmake --build "$build13" --target "${targets[@]}" >"$work/build.log" 2>&1
+    else
+        cmake --build "$build" --target "${targets[@]}" >"$work/build.log" 2>&1
+    fi
 }
 build_program || { tail -n 20 "$work/build.log"; echo "the unchanged tree does not build" >&2; exit 1; }
 
@@ -35,6 +47,10 @@ printf '%s\t%s\t%s\t%s\n' result test fault message
 while IFS=$'\t' read -r test file change expected; do
     [[ -z $test || $test == \#* ]] && continue
     grep -Eq -- "$filter" <<<"$test $file $change $expected" || continue
+    release=debian12 name=$test runner=(ctest --test-dir "$build")
+    if [[ $test == debian13_* ]]; then
+        release=debian13 name=${test#debian13_} runner=("${debian13[@]}" ctest --test-dir "$build13")
+    fi
     cp "$src/$file" "$work/original"
     sed -i -e "$change" "$src/$file"
     result="" message=""
@@ -42,10 +58,10 @@ while IFS=$'\t' read -r test file change expected; do
         result="NOT APPLIED"
     elif [ "$(diff "$work/original" "$src/$file" | grep -c '^[<>]')" -gt 2 ]; then
         result="NOT APPLIED" message="the change touched more than one line"
-    elif ! build_program; then
+    elif ! build_program "$release"; then
         result="NOT APPLIED" message="the faulty program does not build: $(grep -m1 error "$work/build.log")"
     else
-        output=$(ctest --test-dir "$build" -R "^${test}\$" --output-on-failure --timeout 600 2>&1) && passed=1 || passed=0
+        output=$("${runner[@]}" -R "^${name}\$" --output-on-failure --timeout 600 2>&1) && passed=1 || passed=0
         message=$(grep -m1 -E '^(FAIL: |FAIL!|atspi.py: )' <<<"$output" || true)
         [ "$(grep -c "tests passed" <<<"$output")" -gt 0 ] || { result="NOT APPLIED"; message="no test named $test"; }
         if [ -z "$result" ]; then
@@ -58,6 +74,7 @@ while IFS=$'\t' read -r test file change expected; do
         fi
     fi
     cp "$work/original" "$src/$file"
+    [ "$release" = debian12 ] || build_program "$release" || true
     if [ "$result" = caught ]; then proven=$((proven + 1)); else missed=$((missed + 1)); fi
     printf '%s\t%s\t%s: %s\t%s\n' "$result" "$test" "$file" "$change" "$message"
 done <"$(dirname "$0")/faults.tsv"

@@ -101,13 +101,11 @@ fi
 if [ -f "$metainfo" ]; then
     release=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$metainfo" | head -n 1)
     [ "$release" = "$version" ] || fail "the metainfo's newest release is '$release', not $version"
-    # validate-tree also checks that the launchable names a desktop file that the tree installs.
-    # It exits 0 on some findings: its report decides, as for the metainfo's own test. A finding is a line
-    # "E: …", "W: …" or "I: …" (error, warning, info); pedantic ones are not asked for.
+    # validate-tree also checks that the launchable names a desktop file that the tree installs. Its findings are
+    # judged as for the metainfo's own test; pedantic ones are not asked for.
     echo "== appstreamcli validate-tree --no-net --explain"
-    report=$(appstreamcli validate-tree --no-net --explain "$root" 2>&1) || fail "appstreamcli validate-tree exited $?"
-    echo "$report"
-    ! grep -Eq '(^|[[:space:]])[EWI]: ' <<<"$report" || fail "appstreamcli validate-tree reports findings"
+    bash "$source/tests/package/appstream_findings.sh" validate-tree --no-net --explain "$root" ||
+        fail "appstreamcli validate-tree"
 fi
 
 echo "== lintian --fail-on error,warning --display-info $(basename "$changes") $(basename "$dsc")"

@@ -17,7 +17,6 @@
 
 #include <chrono>
 
-
 namespace {
 
 // Long enough for a window manager to map and activate a restored window, short against a user's next move.

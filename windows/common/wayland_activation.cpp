@@ -283,7 +283,10 @@ public:
     }
 
     // Known once Qt's event loop has run: the extension binds from it.
-    bool offered() const { return m_manager.isActive(); }
+    bool offered() const
+    {
+        return m_manager.isActive();
+    }
 
     void activate(QWindow *window)
     {
