@@ -162,6 +162,9 @@ class Reader:
                         XDG_CACHE_HOME=os.path.join(self.folder, "cache"),
                         XDG_RUNTIME_DIR=os.path.join(self.folder, "run"), GSETTINGS_BACKEND="memory")
         self.env[TAG] = self.folder
+        # Its runtime folder is its own: a Wayland display is named by its full path.
+        if os.environ.get("WAYLAND_DISPLAY"):
+            self.env["WAYLAND_DISPLAY"] = os.path.join(os.environ["XDG_RUNTIME_DIR"], os.environ["WAYLAND_DISPLAY"])
         self.guard = None
         self.orca = self.speechd = None
 
@@ -311,16 +314,25 @@ def type_digits(d, digits):
 
 
 def main(d, desktop):
-    if desktop != "x11":
-        # Orca 43 runs xkbcomp on $DISPLAY, and the headless compositors run without Xwayland.
-        raise Failure(f"Orca 43 needs an X display, which {desktop} does not offer")
     other = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"], capture_output=True,
                            text=True).stdout.split()
     if other:
         raise Failure(f"another Orca runs as this user (process {other[0]}): Orca refuses to start beside it")
     reader = Reader(d)
     try:
-        reader.start()
+        try:
+            reader.start()
+        except Failure as failure:
+            # The headless compositors run without Xwayland. Where Orca ends at its start for want of an X display
+            # (Orca 43 runs xkbcomp on it; Orca 48 keeps its modifier keys in an X keymap), the test says so, in
+            # Orca's words, and checks what it can: that Orca said so and nothing else.
+            if desktop != "x11" and reader.orca is not None and reader.orca.poll() is not None \
+                    and "DISPLAY" in str(failure):
+                words = [line.strip() for line in str(failure).splitlines() if "DISPLAY" in line]
+                print(f"not checked: what Orca says on {desktop}: Orca needs an X display, which {desktop} does not "
+                      f"offer; it ended saying: {words[-1]}")
+                return
+            raise
         read_the_program(d, reader)
     finally:
         reader.stop()

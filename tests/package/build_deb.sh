@@ -111,5 +111,26 @@ fi
 echo "== lintian --fail-on error,warning --display-info $(basename "$changes") $(basename "$dsc")"
 lintian --fail-on error,warning --display-info "$changes" "$dsc" || fail "lintian"
 
+# Installed as a user installs it, with apt and whatever it depends on, on the release it was built on: the program
+# then finds every library it needs. The package goes again afterwards (what it drew in stays: the set-up has it all).
+if [ "$(id -u)" -ne 0 ]; then
+    echo "not checked: installing the package with apt, which needs root"
+elif dpkg-query -W -f='${Status}' periodic-table 2>/dev/null | grep -q '^install ok installed$'; then
+    fail "periodic-table is installed on this machine already: installing the one built here would replace it"
+else
+    echo "== apt-get install ./$(basename "$deb")"
+    if DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "$deb" >"$work/install.log" 2>&1
+    then
+        missing=$(ldd /usr/bin/periodic-table | grep 'not found' || true)
+        [ -z "$missing" ] || fail "the installed program lacks libraries: $missing"
+        [ -f /usr/share/applications/$id.desktop ] || fail "the installed package put no menu entry in place"
+    else
+        tail -n 20 "$work/install.log"
+        fail "apt-get could not install the package"
+    fi
+    DEBIAN_FRONTEND=noninteractive apt-get purge -y -q periodic-table >"$work/purge.log" 2>&1 ||
+        fail "apt-get could not remove the package again: $(tail -n 3 "$work/purge.log")"
+fi
+
 echo "$failures failed"
 [ "$failures" -eq 0 ]
