@@ -11,7 +11,7 @@ set -euo pipefail
 # What building the program and running it need: the compiler and build tools, Qt (with its private header for the
 # Wayland connection, and its Wayland plugin), and fonts with Greek glyphs.
 packages=(
-    g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-private-dev qt6-wayland-dev libgl-dev libxcb1-dev libwayland-dev
+    g++ cmake ninja-build pkgconf qt6-base-dev qt6-base-private-dev qt6-wayland-dev libgl-dev libxcb1-dev libwayland-dev
     wayland-protocols qt6-wayland fonts-liberation fonts-dejavu-core
 )
 # What the tests add: the desktops they start (Xvfb with openbox; mutter, KWin, sway and weston), the tools that drive

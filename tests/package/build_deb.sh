@@ -69,6 +69,8 @@ depends=$(dpkg-deb -f "$deb" Depends | tr -d ' ' | tr ',' '\n' | sed 's/(.*//')
 for needed in fonts-liberation libqt6widgets6; do
     grep -qx "$needed" <<<"$depends" || fail "Depends lacks $needed"
 done
+# The Qt release whose private ABI the program was built against, by the name that release gives it.
+grep -Eqx 'qt6-base(-private)?-abi' <<<"$depends" || fail "Depends names no Qt private ABI package"
 # A Wayland session runs the program natively when Qt's Wayland plugin is there.
 recommends=$(dpkg-deb -f "$deb" Recommends | tr -d ' ' | tr ',' '\n' | sed 's/(.*//')
 grep -qx qt6-wayland <<<"$recommends" || fail "Recommends lacks qt6-wayland"
