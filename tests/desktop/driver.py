@@ -146,6 +146,8 @@ class Driver:
                 tail = err.read()[-600:]
             if tail:
                 print(f"the program's standard error: {tail}", file=sys.stderr)
+        if self.app:
+            print(f"the program's windows: {self.describe_windows()}", file=sys.stderr)
         try:
             shot = os.path.join(tempfile.gettempdir(), f"{self.test_name}-{self.backend_name}-failure.png")
             self.screen().save(shot)
@@ -247,8 +249,9 @@ class Driver:
 
     @staticmethod
     def expect(seconds, condition, failure):
+        """Waits for the condition; `failure` is the message, or makes it from what is there by then."""
         if not wait_for(seconds, looked_at(condition)):
-            raise Failure(failure)
+            raise Failure(failure() if callable(failure) else failure)
 
     @staticmethod
     def expect_held(seconds, condition, failure):
@@ -264,6 +267,24 @@ class Driver:
                 app.clear_cache()
                 return app
         return None
+
+    def describe_windows(self):
+        """Every window the accessibility tree lists for the program, shown or not, with its state: what a failure
+        report says of them."""
+        try:
+            app = self.application()
+            if app is None:
+                return "the program is not listed"
+            described = []
+            for accessible in app:
+                states = accessible.getState()
+                width, height = accessible.queryComponent().getSize()
+                flags = [name for name, state in (("showing", pyatspi.STATE_SHOWING), ("visible", pyatspi.STATE_VISIBLE),
+                                                  ("active", pyatspi.STATE_ACTIVE)) if states.contains(state)]
+                described.append(f"'{accessible.name}' {width}x{height} {' '.join(flags) or 'hidden'}")
+            return "; ".join(described) or "none"
+        except Exception as reason:  # the tree may be what failed
+            return f"not readable: {reason}"
 
     def window(self, title):
         """The program's showing window whose title holds `title`, or None."""
@@ -415,24 +436,50 @@ class Driver:
 
     def drag_window(self, window, dx, dy):
         """Takes the window by its title bar, just above its client area, and moves it by (dx, dy) as a hand does: in
-        small steps, past the distance at which the desktop starts a move, going on only once the window follows."""
+        small steps, past the distance at which the desktop starts a move, going on until the window follows. The
+        desktop starts the move when the program asks for it on the press; a busy program asks late, and the window
+        then follows only what the pointer does after that, at a distance: the hand makes up for it, as an eye on the
+        window does."""
         x, y, w, h = self.client_area(window)
         start = (x + w // 3, y - 10)
 
-        def glide(to_x, to_y, steps):
-            for step in range(1, steps + 1):
-                self.backend.move(start[0] + to_x * step // steps, start[1] + to_y * step // steps)
+        def where():
+            shown = self.window(window.title)
+            area = self.client_area(shown) if shown else None
+            return area[:2] if area else None
 
-        def moved_to(to_x, to_y):
-            return lambda: (self.client_area(self.window(window.title)) or (x, y))[:2] == (x + to_x, y + to_y)
+        def steady_place():
+            """Where the window stands once the picture stops changing."""
+            seen = [where()]
+
+            def unchanged():
+                now = where()
+                same = now == seen[0]
+                seen[0] = now
+                return same
+            wait_for(5, lambda: holds_for(0.5, looked_at(unchanged)))
+            return seen[0]
 
         self.backend.press(*start)
         try:
-            glide(20, 20, 4)
-            self.expect(5, moved_to(20, 20), f"the window '{window.title}' did not follow the pointer by its title bar")
-            glide(dx, dy, 10)
-            self.expect(5, moved_to(dx, dy), f"the window '{window.title}' did not follow the pointer to "
-                                             f"({x + dx}, {y + dy})")
+            pointer = (0, 0)
+            for step in range(1, 16):
+                pointer = (4 * step, 4 * step)
+                self.backend.move(start[0] + pointer[0], start[1] + pointer[1])
+                if step >= 5 and wait_for(0.5 if step > 5 else 2, lambda: where() not in (None, (x, y))):
+                    break
+            place = steady_place()
+            if place in (None, (x, y)):
+                raise Failure(f"the window '{window.title}' did not follow the pointer by its title bar from {(x, y)}: "
+                              f"{f'its client area at {place}' if place else 'its frame not found'}")
+            behind = (pointer[0] - (place[0] - x), pointer[1] - (place[1] - y))
+            goal = (dx + behind[0], dy + behind[1])
+            for step in range(1, 11):
+                self.backend.move(start[0] + pointer[0] + (goal[0] - pointer[0]) * step // 10,
+                                  start[1] + pointer[1] + (goal[1] - pointer[1]) * step // 10)
+            self.expect(5, lambda: where() == (x + dx, y + dy),
+                        lambda: f"the window '{window.title}' did not follow the pointer to ({x + dx}, {y + dy}): "
+                                f"its client area at {where()}")
         finally:
             self.backend.release()
 

@@ -7,12 +7,15 @@
 
 #include "common/design_button.h"
 #include "common/first_picture.h"
+#include "common/placement.h"
 #include "common/wayland_activation.h"
 #include "common/window_icon.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QList>
+#include <QScreen>
+#include <QTimer>
 #include <QWindow>
 
 #include <chrono>
@@ -24,7 +27,7 @@ constexpr std::chrono::milliseconds HandBackLapse{1000};
 
 } // namespace
 
-DesignWindow::DesignWindow(const WindowDesign &design) : m_focus(design.focus)
+DesignWindow::DesignWindow(const WindowDesign &design) : m_focus(design.focus), m_opensAt(design.opensAt)
 {
     setObjectName(QStringView(design.name).toString());
     setAttribute(Qt::WA_DeleteOnClose);
@@ -44,6 +47,21 @@ DesignWindow::DesignWindow(const WindowDesign &design) : m_focus(design.focus)
         setFixedSize(size());
         m_fixedUntilShown = true;
     }
+    // A window stays where the user put it, unless its monitor goes: then it comes back where it opens. Qt moves it to
+    // another screen after this signal, keeping its place, which may be on no monitor now.
+    connect(qApp, &QGuiApplication::screenRemoved, this, [this](QScreen *gone) {
+        if (screen() == gone)
+            QTimer::singleShot(0, this, &DesignWindow::placeOnTableScreen);
+    });
+}
+
+void DesignWindow::placeOnTableScreen()
+{
+    setScreen(tableScreen());
+    if (m_opensAt == OpensAt::TopLeft)
+        move(usableArea(screen()).topLeft());
+    else
+        setGeometry(centredFrame(this, size()));
 }
 
 void DesignWindow::showEvent(QShowEvent *event)

@@ -15,13 +15,17 @@
 // Whether showing the window also gives it the keyboard focus.
 enum class FocusOnShow { StaysWhereTheUserWorks, MovesToTheWindow };
 
+// Where on the periodic table's monitor the window opens: its frame at the top-left, or centred.
+enum class OpensAt { TopLeft, Centre };
+
 struct WindowDesign {
     std::u16string_view name;
     std::u16string_view title;
-    TwipRect clientArea; // only its size counts: each window places itself when it loads
+    TwipRect clientArea; // only its size counts: the window is placed by `opensAt` when it loads
     DesignFont font;
     DesignColour back;
     FocusOnShow focus;
+    OpensAt opensAt;
 };
 
 struct ButtonDesign;
@@ -45,6 +49,9 @@ public:
     void takeKeyboard();
 
 protected:
+    // Puts the window where it opens, on the monitor the periodic table stands on now.
+    void placeOnTableScreen();
+
     // The OK button, which unloads the window.
     DesignButton *addOkButton(const ButtonDesign &design);
 
@@ -54,6 +61,7 @@ protected:
 
 private:
     FocusOnShow m_focus;
+    OpensAt m_opensAt;
     bool m_unloaded = false;
     // The window that had the keyboard when this one came back from minimized, until the window manager has
     // activated this one, as it does once it has mapped it again: then the keyboard goes back there.

@@ -6,7 +6,8 @@
 // the offscreen platform) a program does not place its frames, and no frame is assumed.
 #include "common/placement.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QMainWindow>
 #include <QScreen>
 #include <QWidget>
 #include <QtMath>
@@ -140,10 +141,24 @@ QMargins expectedFrameMargins(QWidget *window)
 
 } // namespace
 
+QScreen *tableScreen()
+{
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (qobject_cast<QMainWindow *>(window) && window->isVisible())
+            return window->screen();
+    return QGuiApplication::primaryScreen();
+}
+
+QRect usableArea(const QScreen *screen)
+{
+    const QRect available = screen->availableGeometry();
+    return available.isEmpty() ? screen->geometry() : available;
+}
+
 QRect centredFrame(QWidget *window, const QSize &clientSize)
 {
     const QMargins frame = expectedFrameMargins(window);
-    const QRect screen = window->screen()->availableGeometry();
+    const QRect screen = usableArea(window->screen());
     QRect outer(QPoint(), clientSize.grownBy(frame));
     outer.moveCenter(screen.center());
     outer.moveLeft(std::max(outer.left(), screen.left()));

@@ -73,10 +73,10 @@ void Form2::announce(const QString &element)
     m_announcement->announce(element);
 }
 
-// The outer frame at the screen's top-left, the values in green.
+// The outer frame at the top-left of the table's monitor, the values in green.
 void Form2::load()
 {
-    move(0, 0);
+    placeOnTableScreen();
     for (DesignLabel *label : m_valueLabels)
         label->setForeColour(toColour(form2::ValueForeColour));
 }

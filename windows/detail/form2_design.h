@@ -22,7 +22,8 @@ inline constexpr WindowDesign Window{u"Form2",
                                      {0, 0, 9120, 5790},
                                      {"Arial", 10.5},
                                      SystemColour::HighlightedText,
-                                     FocusOnShow::StaysWhereTheUserWorks};
+                                     FocusOnShow::StaysWhereTheUserWorks,
+                                     OpensAt::TopLeft};
 inline constexpr DesignColour ValueForeColour = DesignColour::fixed(0, 130, 0);
 
 inline constexpr DesignFont SansRegular{"MS Sans Serif", 8.25};

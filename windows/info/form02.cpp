@@ -6,7 +6,6 @@
 #include "info/form02.h"
 
 #include "common/design_label.h"
-#include "common/placement.h"
 #include "info/form02_design.h"
 
 Form02::Form02() : DesignWindow(form02::Window)
@@ -14,5 +13,5 @@ Form02::Form02() : DesignWindow(form02::Window)
     m_text = new DesignLabel(form02::Label1, this);
     m_text->setForeColour(toColour(form02::TextColour));
     addOkButton(form02::OkButton);
-    setGeometry(centredFrame(this, size()));
+    placeOnTableScreen();
 }

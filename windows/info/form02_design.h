@@ -17,7 +17,8 @@ inline constexpr WindowDesign Window{u"Form02",
                                      {0, 0, 5655, 4440},
                                      {"Arial", 12},
                                      SystemColour::HighlightedText,
-                                     FocusOnShow::MovesToTheWindow};
+                                     FocusOnShow::MovesToTheWindow,
+                                     OpensAt::Centre};
 
 inline constexpr LabelDesign Label1{
     u"Label1", u"Label1", {360, 120, 4932, 3852}, {"Arial", 10.5}, SystemColour::HighlightedText, Qt::AlignLeft};
