@@ -14,16 +14,17 @@ packages=(
     g++ cmake ninja-build pkgconf qt6-base-dev qt6-base-private-dev qt6-wayland-dev libgl-dev libxcb1-dev libwayland-dev
     wayland-protocols qt6-wayland fonts-liberation fonts-dejavu-core
 )
-# What the tests add: the desktops they start (Xvfb with openbox; mutter, KWin, sway and weston), the tools that drive
-# and watch them, the screen reader, the print server, and Debian's packaging tools.
+# What the tests add: the desktops they start (Xvfb with openbox or KWin, one monitor or two; mutter, KWin, sway and
+# weston), the tools that drive and watch them, the screen reader, the print server, and Debian's packaging tools.
 if [ "${1:-}" = tests ]; then
     packages+=(
-        xvfb xauth openbox xdotool wmctrl xclip x11-utils imagemagick strace valgrind clang-format
+        xvfb xauth openbox xdotool wmctrl xclip x11-utils x11-xserver-utils imagemagick strace valgrind clang-format
         dbus-daemon at-spi2-core python3-pyatspi reuse qt6ct
         cups-daemon cups-client poppler-utils orca speech-dispatcher
         mutter weston pipewire wireplumber gstreamer1.0-pipewire gstreamer1.0-plugins-base python3-gst-1.0
         gir1.2-gstreamer-1.0 python3-gi gir1.2-glib-2.0
-        wayland-utils kwin-wayland kwin-style-breeze plasma-wayland-protocols sway grim wl-clipboard
+        wayland-utils kwin-wayland kwin-x11 kwin-style-breeze plasma-wayland-protocols sway grim wl-clipboard
+        dbus-bin
         mmdebstrap build-essential debhelper dpkg-dev lintian desktop-file-utils appstream librsvg2-bin git
     )
 fi

@@ -23,10 +23,15 @@ def shows(d, title, colour=VALUE_GREEN):
 
 
 def minimized(d, title):
-    """Whether the window has gone from the screen whole: no value of it shows anywhere. A compositor that animates
-    the minimizing (mutter 48) shows the window shrinking for a while after it no longer covers its place, and a
-    click meanwhile is lost."""
+    """Whether the window has gone from the screen whole: no value of it shows anywhere."""
     return not shows(d, title) and d.screen().count(VALUE_GREEN, (0, 0, 1 << 16, 1 << 16)) == 0
+
+
+def expect_minimized(d, title, failure):
+    """The window minimized, and the screen at rest: a compositor that animates the minimizing (mutter 48) shows the
+    window shrinking for a while after none of its values shows, and gives it the clicks meanwhile."""
+    d.expect(5, lambda: minimized(d, title), failure)
+    d.wait_until_still()
 
 
 def place(d, title):
@@ -105,7 +110,7 @@ def main(d, desktop):
         # Minimized, it comes back for the next element where the user left it.
         into_detail_window(d, last)
         d.keys(*minimize)
-        d.expect(5, lambda: minimized(d, last), "the detail window did not minimize")
+        expect_minimized(d, last, "the detail window did not minimize")
         click_table(d, (*moved, *DESIGN_SIZE))
         open_element(d, "Άνθρακας, 6, ")
         if place(d, "Άνθρακας") != moved:
@@ -119,7 +124,7 @@ def main(d, desktop):
         d.expect(5, lambda: d.window("Άνθρακας") and d.window("Άνθρακας").width > screen.width - 20,
                  "the detail window did not maximize")
         d.keys(*minimize)
-        d.expect(5, lambda: minimized(d, "Άνθρακας"), "the maximized detail window did not minimize")
+        expect_minimized(d, "Άνθρακας", "the maximized detail window did not minimize")
         click_table(d, (*moved, *DESIGN_SIZE))
         open_element(d, "Υδρογόνο, 1, ")
         if d.window("Υδρογόνο").width <= screen.width - 20:

@@ -41,6 +41,15 @@ def make_backend(name, processes, runtime_dir, helper_dir):
     if name == "x11":
         from x11 import X11Desktop
         return X11Desktop(processes, runtime_dir, helper_dir)
+    if name == "x11-kwin":
+        from x11 import KWinX11Desktop
+        return KWinX11Desktop(processes, runtime_dir, helper_dir)
+    if name == "x11-monitors":
+        from x11 import TwoMonitorsX11Desktop
+        return TwoMonitorsX11Desktop(processes, runtime_dir, helper_dir)
+    if name == "x11-mutter":
+        from x11 import MutterX11Desktop
+        return MutterX11Desktop(processes, runtime_dir, helper_dir)
     if name == "wlroots":
         from wlroots import WlrootsDesktop
         return WlrootsDesktop(processes, runtime_dir, helper_dir)
@@ -433,6 +442,20 @@ class Driver:
 
     def release(self):
         self.app.send_signal(signal.SIGCONT)
+
+    def wait_until_still(self, seconds=0.5, within=10):
+        """Waits until the screen has shown one picture for `seconds`: what the compositor animates has come to rest,
+        as a user's eye waits for it. mutter 48 goes on shrinking a window it minimizes after none of its colours
+        shows any more, and until it is done gives the pointer's clicks to that window."""
+        last = [self.screen().pixels]
+
+        def unchanged():
+            now = self.screen().pixels
+            same = now == last[0]
+            last[0] = now
+            return same
+        if not wait_for(within, lambda: holds_for(seconds, unchanged)):
+            raise Failure(f"the screen did not come to rest within {within} s")
 
     def drag_window(self, window, dx, dy):
         """Takes the window by its title bar, just above its client area, and moves it by (dx, dy) as a hand does: in

@@ -135,6 +135,7 @@ def main(d, desktop):
         d.keys(*minimize)
         d.expect(5, lambda: d.window(shown) is None or not d.in_front(d.window(shown), VALUE_GREEN),
                  f"{'+'.join(minimize)} did not minimize the detail window")
+        d.wait_until_still()
         d.click_control(TABLE, target)
         d.expect(5, lambda: d.window(shown) is not None and d.in_front(d.window(shown), VALUE_GREEN),
                  "the minimized detail window did not come back")

@@ -129,7 +129,7 @@ def main(d, desktop):
         raise Failure(f"the keyboard came back from the menu on '{d.focused_name(d.window(TABLE))}', not on nitrogen")
     reaches([("Right",)], 8, "Οξυγόνο")
 
-    if desktop != "x11":
+    if getattr(d.backend, "qt_platform", "wayland") != "xcb":
         print(f"{desktop}: typing on the Greek layout is checked on X11 only: {NO_GREEK_REASONS[desktop]}")
         if d.standard_error():
             raise Failure(f"the program wrote to its standard error: {d.standard_error()[:500]}")

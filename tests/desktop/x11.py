@@ -2,9 +2,10 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# X11: Xvfb on a free display with openbox managing it. The pointer and keys go in through xdotool (XTEST), the screen
-# comes out through ImageMagick's import, and the windows, their titles, states and places come from the window
-# manager's root properties and the X server (xprop, xwininfo).
+# X11: Xvfb on a free display with a window manager managing it: openbox (the desktop "x11"), or the window managers of
+# the X11 sessions of Plasma (KWin, "x11-kwin") and GNOME ("x11-mutter"). The pointer and keys go in through xdotool
+# (XTEST), the screen comes out through ImageMagick's import, and the windows, their titles, states and places come from
+# the window manager's root properties (EWMH, which all three keep) and the X server (xprop, xwininfo).
 import os
 import re
 import select
@@ -47,6 +48,12 @@ def _unquote(text):
 
 class X11Desktop:
     name = "x11"
+    width, height = WIDTH, HEIGHT
+    xvfb_options = ()
+    # As the window manager names itself on its check window.
+    window_manager_name = "Openbox"
+    # Whether the session bus's services are told the display, as a desktop session's start tells them.
+    session_display = False
     qt_platform = "xcb"
     minimize_keys = ("Super_L", "h")
     close_keys = ("Alt_L", "F4")
@@ -58,7 +65,7 @@ class X11Desktop:
         self.runtime_dir = runtime_dir
         self.helper_dir = helper_dir
         self.xvfb = None
-        self.openbox = None
+        self.window_manager = None
         self.saved_display = None
         self.display = None
 
@@ -68,7 +75,11 @@ class X11Desktop:
         self.saved_display = os.environ.get("DISPLAY")
         self._start_xvfb()
         os.environ["DISPLAY"] = self.display
-        self._start_openbox()
+        self._set_up_monitors()
+        self._start_window_manager()
+
+    def _set_up_monitors(self):
+        """One monitor, the whole screen, as Xvfb makes it."""
 
     def start_server(self):
         """Xvfb alone, on a display of its own that the test's environment does not name: a screen for another
@@ -78,8 +89,8 @@ class X11Desktop:
     def _start_xvfb(self):
         read, write = os.pipe()
         try:
-            self.xvfb = self._start("xvfb", ["Xvfb", "-displayfd", str(write), "-screen", "0", f"{WIDTH}x{HEIGHT}x24",
-                                             "-nolisten", "tcp"], pass_fds=(write,))
+            self.xvfb = self._start("xvfb", ["Xvfb", "-displayfd", str(write), "-screen", "0", f"{self.width}x{self.height}x24",
+                                             "-nolisten", "tcp", *self.xvfb_options], pass_fds=(write,))
             os.close(write)
             write = None
             # Xvfb writes the display's number once it takes connections; it closes the pipe if it ends first.
@@ -109,7 +120,8 @@ class X11Desktop:
             self._fail_start("Xvfb", self.xvfb, reason)
         self.display = f":{number.strip().decode()}"
 
-    def _start_openbox(self):
+    def _window_manager_command(self):
+        """The window manager's command line and what it adds to the environment: openbox, with GNOME's keys for minimizing and closing added to its own."""
         config = os.path.join(self.runtime_dir, "openbox-rc.xml")
         with open(DEFAULT_RC) as default:
             rc = default.read()
@@ -118,36 +130,49 @@ class X11Desktop:
             raise Failure(f"{DEFAULT_RC} has no <keyboard> section to add the keys to")
         with open(config, "w") as out:
             out.write(rc.replace("</keyboard>", added + "\n</keyboard>", 1))
-        # On a loaded machine openbox can lose the race for the new display and end at once: it is started again,
-        # up to three times in all. This is the desktop coming up, not a check of the program.
-        for _ in range(3):
-            self.openbox = self._start("openbox", ["openbox", "--sm-disable", "--config-file", config])
-            wait_for(START_SECONDS, lambda: self.openbox.poll() is not None or self._managed())
-            if self.openbox.poll() is None:
-                break
-        if self.openbox.poll() is not None or not self._managed():
-            self._fail_start("openbox", self.openbox, f"did not manage {self.display} within {START_SECONDS} s")
+        return ["openbox", "--sm-disable", "--config-file", config], {}
 
-    def _start(self, name, argv, pass_fds=()):
+    def _start_window_manager(self):
+        if self.session_display:
+            # As the session's start does: services the bus starts later (KWin's kglobalaccel, which grabs its keys)
+            # find the display.
+            done = subprocess.run(["dbus-update-activation-environment", f"DISPLAY={self.display}"],
+                                  capture_output=True, text=True)
+            if done.returncode != 0:
+                raise Failure(f"the session bus did not take the display: {done.stderr.strip()}")
+        # On a loaded machine a window manager can lose the race for the new display and end at once: it is started
+        # again, up to three times in all. This is the desktop coming up, not a check of the program.
+        argv, environment = self._window_manager_command()
+        for _ in range(3):
+            self.window_manager = self._start(self.window_manager_name, argv, environment=environment)
+            wait_for(START_SECONDS, lambda: self.window_manager.poll() is not None or self._managed())
+            if self.window_manager.poll() is None:
+                break
+        if self.window_manager.poll() is not None or not self._managed():
+            self._fail_start(argv[0], self.window_manager,
+                             f"did not manage {self.display} within {START_SECONDS} s")
+
+    def _start(self, name, argv, pass_fds=(), environment=None):
         try:
-            return self.processes.start(name, argv, env=os.environ.copy(), pass_fds=pass_fds)
+            return self.processes.start(name, argv, env=dict(os.environ, **(environment or {})), pass_fds=pass_fds)
         except OSError as error:
             raise Failure(f"cannot run {argv[0]}: {error}")
 
     def _managed(self):
-        """Whether openbox manages the screen: the root names its check window, and that window names openbox."""
+        """Whether the window manager manages the screen: the root names its check window, and that window names the
+        window manager."""
         check = self._xprop("-root", "_NET_SUPPORTING_WM_CHECK")
         found = re.search(r"window id # (0x[0-9a-f]+)", check)
         if not found:
             return False
-        return '"Openbox"' in self._xprop("-id", found.group(1), "_NET_WM_NAME")
+        return f'"{self.window_manager_name}"' in self._xprop("-id", found.group(1), "_NET_WM_NAME")
 
     def _fail_start(self, what, process, reason):
         state = f"ended with status {process.returncode}" if process.poll() is not None else reason
         raise Failure(f"{what} {state}; its last words:\n{self.processes.log_tail(process, 10)}")
 
     def stop(self):
-        """Xvfb and openbox are in the test's processes, which end them; only the display name is given back."""
+        """Xvfb and the window manager are in the test's processes, which end them; only the display name is given back."""
         if self.display is not None:
             if self.saved_display is None:
                 os.environ.pop("DISPLAY", None)
@@ -211,14 +236,14 @@ class X11Desktop:
         shot = self._run("import", "-silent", "-window", "root", "-depth", "8", "rgb:-", binary=True)
         if shot.returncode != 0:
             raise Failure(f"import took no picture of the screen: {shot.stderr.decode(errors='replace').strip()}")
-        if len(shot.stdout) != 3 * WIDTH * HEIGHT:
-            raise Failure(f"import's picture has {len(shot.stdout)} bytes, not {WIDTH}x{HEIGHT} RGB")
-        return Screen(WIDTH, HEIGHT, shot.stdout)
+        if len(shot.stdout) != 3 * self.width * self.height:
+            raise Failure(f"import's picture has {len(shot.stdout)} bytes, not {self.width}x{self.height} RGB")
+        return Screen(self.width, self.height, shot.stdout)
 
     # Windows.
 
     def _stacking(self):
-        """The ids of the windows openbox manages, bottom to top."""
+        """The ids of the windows the window manager manages, bottom to top."""
         listed = self._xprop("-root", "_NET_CLIENT_LIST_STACKING")
         return re.findall(r"0x[0-9a-f]+", listed)
 
@@ -244,7 +269,7 @@ class X11Desktop:
         return [w["title"] for w in self._windows()]
 
     def windows(self):
-        """The windows openbox manages, bottom to top, each with its title, its client area's place and size, and
+        """The windows the window manager manages, bottom to top, each with its title, its client area's place and size, and
         whether it is active, maximized or minimized (hidden or unmapped): what a test that reads no accessibility
         tree knows."""
         active = re.search(r"window id # (0x[0-9a-f]+)", self._xprop("-root", "_NET_ACTIVE_WINDOW"))
@@ -298,7 +323,7 @@ class X11Desktop:
         return found
 
     def frame_top_left(self, window):
-        """Where the frame openbox gives the window stands: its client area less the frame's left and top extents.
+        """Where the frame the window manager gives the window stands: its client area less the frame's left and top extents.
         The program places a detail window that opens afresh at the screen's top-left, which only X11 lets it do."""
         x, y = self.client_area(window)
         listed = [w for w in self._windows() if w["title"] == window.title and not w["hidden"]]
@@ -307,7 +332,7 @@ class X11Desktop:
         return x - left, y - top
 
     def frame_rect(self, title):
-        """(x, y, width, height) of the frame openbox gives the topmost window whose title holds `title`, title bar
+        """(x, y, width, height) of the frame the window manager gives the topmost window whose title holds `title`, title bar
         and borders included, or None where no such window shows."""
         shown = [w for w in self.windows() if title in w["title"] and not w["minimized"]]
         if not shown:
@@ -319,7 +344,7 @@ class X11Desktop:
         w = shown[-1]
         return w["x"] - left, w["y"] - top, left + w["width"] + right, top + w["height"] + bottom
 
-    # Requests to openbox about one window, by its id in windows(), as a user's tools for frames make them. Each says
+    # Requests to the window manager about one window, by its id in windows(), as a user's tools for frames make them. Each says
     # whether it went through: the window may go between a look and the request.
 
     def _ask(self, *args):
@@ -330,10 +355,10 @@ class X11Desktop:
         return info.returncode == 0 and re.findall(r"(?:Absolute.*|Width|Height|Map State):.*", info.stdout)
 
     def _settle(self, window_id):
-        """Waits until the window's frame stands still: openbox applies a request in its own time."""
+        """Waits until the window's frame stands still: the window manager applies a request in its own time."""
         looks = [self._frame(window_id)]
         if not wait_for(10, lambda: looks.append(self._frame(window_id)) or looks[-1] == looks[-2]):
-            raise Failure(f"the window {window_id} did not stand still within 10 s of a request to openbox")
+            raise Failure(f"the window {window_id} did not stand still within 10 s of a request to the window manager")
 
     def activate(self, window_id):
         """Brings the window in front with the keyboard, from minimized too."""
@@ -347,8 +372,8 @@ class X11Desktop:
         return done
 
     def resize(self, window_id, width, height):
-        """Resizes the window's client area; a maximized window first goes back to its normal state, as openbox
-        keeps a maximized window's size."""
+        """Resizes the window's client area; a maximized window first goes back to its normal state, as a window
+        manager keeps a maximized window's size."""
         if self.maximized(window_id) and self._run("wmctrl", "-i", "-r", window_id, "-b",
                                                    "remove,maximized_vert,maximized_horz").returncode != 0:
             return False
@@ -357,11 +382,11 @@ class X11Desktop:
         return done
 
     def close_window(self, window_id):
-        """Asks openbox to close the window, as its close box does (_NET_CLOSE_WINDOW)."""
+        """Asks the window manager to close the window, as its close box does (_NET_CLOSE_WINDOW)."""
         return self._run("wmctrl", "-i", "-c", window_id).returncode == 0
 
     def move_window(self, window_id, x, y):
-        """Asks openbox to put the window at (x, y) of the screen."""
+        """Asks the window manager to put the window at (x, y) of the screen."""
         done = self._ask("windowmove", window_id, str(x), str(y))
         self._settle(window_id)
         return done
@@ -369,3 +394,83 @@ class X11Desktop:
     def maximized(self, window_id):
         state = self._xprop("-id", window_id, "_NET_WM_STATE")
         return "_NET_WM_STATE_MAXIMIZED_VERT" in state and "_NET_WM_STATE_MAXIMIZED_HORZ" in state
+
+
+class KWinX11Desktop(X11Desktop):
+    """Plasma's X11 session: KWin as the window manager, with its own keys (kglobalaccel, which KWin starts over the
+    session bus, grabs them)."""
+    name = "x11-kwin"
+    window_manager_name = "KWin"
+    session_display = True
+    minimize_keys = ("Super_L", "Next")
+    maximize_keys = ("Super_L", "Prior")
+
+    def _window_manager_command(self):
+        # Its settings its own, with no animations: what a picture shows is where things have settled.
+        config = os.path.join(self.runtime_dir, "kwin-config")
+        os.makedirs(config, exist_ok=True)
+        with open(os.path.join(config, "kdeglobals"), "w") as settings:
+            settings.write("[KDE]\nAnimationDurationFactor=0\n")
+        return ["kwin_x11", "--replace"], {"XDG_CONFIG_HOME": config}
+
+
+class MutterX11Desktop(X11Desktop):
+    """GNOME on Xorg: mutter as the X11 window manager and compositor, with GNOME's keys."""
+    name = "x11-mutter"
+    window_manager_name = "Mutter"
+    session_display = True
+    maximize_keys = ("Super_L", "Up")
+
+    def _window_manager_command(self):
+        return ["mutter", "--x11", "--replace", "--sm-disable"], {}
+
+
+class TwoMonitorsX11Desktop(X11Desktop):
+    """openbox on two monitors side by side, each 1280 x 800, the left one primary, both below a panel 24 pixels high
+    along the top of the screen (openbox's margin, which it leaves out of the work area it reports). Xvfb has one
+    output; the monitors are RandR's (xrandr --setmonitor), which Qt and openbox both read. The X server keeps them
+    only while it is not reset, which it is when its last client goes."""
+    name = "x11-monitors"
+    width, height = 2560, 800
+    monitors = {"left": (0, 0, 1280, 800), "right": (1280, 0, 1280, 800)}
+    panel = 24
+    xvfb_options = ("-noreset",)
+
+    def _set_up_monitors(self):
+        for name, (x, y, w, h) in self.monitors.items():
+            # 96 dots an inch, in millimetres.
+            size = f"{w}/{round(w * 25.4 / 96)}x{h}/{round(h * 25.4 / 96)}+{x}+{y}"
+            output = "screen" if name == "left" else "none"
+            done = self._run("xrandr", "--setmonitor", name, size, output)
+            if done.returncode != 0:
+                raise Failure(f"xrandr could not make the monitor {name}: {done.stderr.strip()}")
+        listed = self._run("xrandr", "--listmonitors").stdout
+        if f"Monitors: {len(self.monitors)}" not in listed:
+            raise Failure(f"the X server did not keep the monitors:\n{listed}")
+
+    def move_to_monitor(self, window_id, name):
+        """Moves a maximized window to the monitor, maximized there, as a user's tool for frames asks openbox:
+        restored, moved onto the monitor, maximized again."""
+        x, y, _, _ = self.monitors[name]
+        for request in (("wmctrl", "-i", "-r", window_id, "-b", "remove,maximized_vert,maximized_horz"),
+                        ("xdotool", "windowmove", window_id, str(x + 100), str(y + 100)),
+                        ("wmctrl", "-i", "-r", window_id, "-b", "add,maximized_vert,maximized_horz")):
+            if self._run(*request).returncode != 0:
+                raise Failure(f"openbox could not move the window {window_id} to the monitor {name}")
+            self._settle(window_id)
+
+    def remove_monitor(self, name):
+        done = self._run("xrandr", "--delmonitor", name)
+        if done.returncode != 0:
+            raise Failure(f"xrandr could not remove the monitor {name}: {done.stderr.strip()}")
+
+    def _window_manager_command(self):
+        argv, environment = super()._window_manager_command()
+        config = argv[argv.index("--config-file") + 1]
+        with open(config) as rc:
+            text = rc.read()
+        margins = f"<margins><top>{self.panel}</top><bottom>0</bottom><left>0</left><right>0</right></margins>"
+        text = re.sub(r"<margins>.*?</margins>", margins, text, flags=re.S)
+        with open(config, "w") as rc:
+            rc.write(text)
+        return argv, environment

@@ -27,9 +27,13 @@ template <FocusOnShow focus>
 class Probe : public DesignWindow {
 public:
     Probe()
-        : DesignWindow(
-              {u"Probe", u"probe", {0, 0, 3000, 1500}, {"Arial", 10}, DesignColour::fixed(255, 255, 255), focus,
-                OpensAt::TopLeft})
+        : DesignWindow({u"Probe",
+                        u"probe",
+                        {0, 0, 3000, 1500},
+                        {"Arial", 10},
+                        DesignColour::fixed(255, 255, 255),
+                        focus,
+                        OpensAt::TopLeft})
     {
         addOkButton({u"Command1", u"OK", {150, 150, 900, 450}, DesignColour::fixed(200, 200, 200)});
     }

@@ -110,7 +110,51 @@ std::optional<QMargins> askFrameExtents(xcb_window_t window)
     }
 }
 
+// The work area the EWMH window manager reports for the current desktop, in device pixels of the root window: what
+// its panels and docks leave of the screen. None where it reports none or an empty one.
+std::optional<QRect> reportedWorkArea()
+{
+    const std::unique_ptr<xcb_connection_t, Disconnect> connection(xcb_connect(nullptr, nullptr));
+    if (xcb_connection_has_error(connection.get()))
+        return std::nullopt;
+    xcb_connection_t *c = connection.get();
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    auto cardinals = [c, root](std::string_view name, uint32_t count) {
+        return ReplyPtr<xcb_get_property_reply_t>(xcb_get_property_reply(
+            c, xcb_get_property(c, false, root, atom(c, name), XCB_ATOM_CARDINAL, 0, count), nullptr));
+    };
+    uint32_t desktop = 0;
+    if (const auto current = cardinals("_NET_CURRENT_DESKTOP", 1);
+        current && current->format == 32 && current->value_len == 1)
+        desktop = *static_cast<const uint32_t *>(xcb_get_property_value(current.get()));
+    const auto areas = cardinals("_NET_WORKAREA", 4 * (desktop + 1));
+    if (!areas || areas->format != 32 || areas->value_len < 4 * (desktop + 1))
+        return std::nullopt;
+    const auto *area = static_cast<const uint32_t *>(xcb_get_property_value(areas.get())) + 4 * desktop;
+    const QRect workArea{int(area[0]), int(area[1]), int(area[2]), int(area[3])};
+    return workArea.isEmpty() ? std::nullopt : std::optional(workArea);
+}
+
 } // namespace
+
+// Qt leaves the window manager's work area out of every screen where there are several (it reports one rectangle
+// for them all); the part of it on this screen is what panels and docks leave of it.
+static std::optional<QRect> workAreaOn(const QScreen *screen)
+{
+    if (QGuiApplication::platformName() != QLatin1StringView("xcb"))
+        return std::nullopt;
+    const std::optional<QRect> workArea = reportedWorkArea();
+    if (!workArea)
+        return std::nullopt;
+    // Qt keeps a screen's top-left where the X server has it and divides its size by the screen's scale.
+    const QRect logical = screen->geometry();
+    const qreal ratio = screen->devicePixelRatio();
+    const QRect device(logical.topLeft(), logical.size() * ratio);
+    const QRect usable = device & *workArea;
+    if (usable.isEmpty())
+        return std::nullopt;
+    return QRect(logical.topLeft() + (usable.topLeft() - logical.topLeft()) / ratio, usable.size() / ratio);
+}
 
 // The extents are asked once a run: every window of the program gets the same frame.
 static std::optional<QMargins> deviceFrameExtents(QWidget *window)
@@ -122,6 +166,11 @@ static std::optional<QMargins> deviceFrameExtents(QWidget *window)
 }
 #else
 static std::optional<QMargins> deviceFrameExtents(QWidget *)
+{
+    return std::nullopt;
+}
+
+static std::optional<QRect> workAreaOn(const QScreen *)
 {
     return std::nullopt;
 }
@@ -151,6 +200,8 @@ QScreen *tableScreen()
 
 QRect usableArea(const QScreen *screen)
 {
+    if (const std::optional<QRect> workArea = workAreaOn(screen))
+        return *workArea;
     const QRect available = screen->availableGeometry();
     return available.isEmpty() ? screen->geometry() : available;
 }
