@@ -27,6 +27,13 @@ if [ "${1:-}" = tests ]; then
         dbus-bin
         mmdebstrap build-essential debhelper dpkg-dev lintian desktop-file-utils appstream librsvg2-bin git
     )
+    # KWin on X11 leaves its keys to a daemon that Plasma's session brings along, named anew in Plasma 6.
+    . /etc/os-release
+    if [ "${VERSION_ID:-}" = 12 ]; then
+        packages+=(libkf5globalaccel-bin)
+    else
+        packages+=(kglobalacceld)
+    fi
 fi
 
 missing=()

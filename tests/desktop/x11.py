@@ -12,7 +12,7 @@ import select
 import subprocess
 import time
 
-from common import Failure, Screen, wait_for
+from common import Failure, Screen, bus_name_owned, wait_for
 
 WIDTH, HEIGHT = 1280, 1024
 START_SECONDS = 30
@@ -412,6 +412,19 @@ class KWinX11Desktop(X11Desktop):
         with open(os.path.join(config, "kdeglobals"), "w") as settings:
             settings.write("[KDE]\nAnimationDurationFactor=0\n")
         return ["kwin_x11", "--replace"], {"XDG_CONFIG_HOME": config}
+
+    def _start_window_manager(self):
+        """Plasma 6 starts the daemon that grabs KWin's keys with the session (its autostart entry), where Plasma 5's
+        was started by the bus on KWin's first call; it is started here as the session would."""
+        entry = "/etc/xdg/autostart/kglobalacceld.desktop"
+        if os.path.exists(entry):
+            with open(entry) as desktop_entry:
+                command = re.search(r"^Exec=(\S+)", desktop_entry.read(), re.M)
+            if command:
+                self._start("kglobalacceld", [command.group(1)])
+                if not wait_for(START_SECONDS, lambda: bus_name_owned("org.kde.kglobalaccel")):
+                    raise Failure(f"{command.group(1)} did not take its name on the session bus")
+        super()._start_window_manager()
 
 
 class MutterX11Desktop(X11Desktop):
