@@ -152,7 +152,7 @@ class Driver:
         print(f"FAIL: {error}", file=sys.stderr)
         if self.app and os.path.exists(self.program_err):
             with open(self.program_err, errors="replace") as err:
-                tail = err.read()[-40000:]
+                tail = err.read()[-600:]
             if tail:
                 print(f"the program's standard error: {tail}", file=sys.stderr)
         if self.app:
