@@ -164,6 +164,8 @@ def main(d, desktop):
     d.keys("F10")
     d.expect(5, lambda: d.control(d.window(TABLE), "Αρχείο", "Έξοδος") is not None, "F10 opened no File menu")
     d.keys("Escape")
+    d.expect(5, lambda: d.control(d.window(TABLE), "Αρχείο", "Έξοδος") is None and d.popup() is None,
+             "Escape did not close the File menu")
 
     d.exit_from_menu()
 
