@@ -161,36 +161,43 @@ def main(d, desktop):
     if at_top_left and at_top_left(d.window("Άργυρος")) != (0, 0):
         raise Failure("after OK, silver's window did not open afresh at the top-left")
 
-    # Moved by its title bar, it has the keyboard.
-    move_off_the_grid(d, "Άργυρος")
-    gold = d.control_rect(table, d.control(table, "Χρυσός, 79, "))
-    d.expect(5, lambda: d.window("Άργυρος").active, "the detail window moved by its title bar is not active")
-    d.hold()
-    d.close_active()
-    d.click_rect(gold)
-    d.release()
-    d.expect(5, lambda: shows(d, "Χρυσός"), "after its close and a click at once, gold's window does not show")
+    lost = getattr(d.backend, "close_races_lost_reason", None)
+    if lost:
+        print(f"not checked: a close by the desktop's key and a click at once, the program held ({desktop}): {lost}")
+    else:
+        # Moved by its title bar, it has the keyboard.
+        move_off_the_grid(d, "Άργυρος")
+        gold = d.control_rect(table, d.control(table, "Χρυσός, 79, "))
+        d.expect(5, lambda: d.window("Άργυρος").active, "the detail window moved by its title bar is not active")
+        d.expect(5, lambda: d.active_for_desktop("Άργυρος"),
+                 f"{desktop} does not show the detail window moved by its title bar active")
+        d.hold()
+        d.close_active()
+        d.click_rect(gold)
+        d.release()
+        d.expect(5, lambda: shows(d, "Χρυσός"), "after its close and a click at once, gold's window does not show")
 
-    d.expect(5, lambda: place(d, "Χρυσός") is not None, "gold's window does not show whole")
-    click_table(d, d.area("Χρυσός"))
-    d.choose_menu_item("Βοήθεια", INFORMATION)
-    d.expect(10, lambda: shows(d, INFORMATION, TEXT_BLACK), "the information window did not show in front")
-    d.expect(5, lambda: d.window(INFORMATION).active, "the information window did not take the keyboard")
-    spot = d.area(TABLE)
-    d.hold()
-    d.close_active()
-    # Back in the table, Alt, Right, Down and Return: the keyboard's way to the first item of the Help menu.
-    d.click_at(spot[0] + spot[2] - 20, spot[1] + spot[3] - 20)
-    for key in ("Alt_L", "Right", "Down", "Return"):
-        d.keys(key)
-    d.release()
-    d.expect(10, lambda: shows(d, INFORMATION, TEXT_BLACK),
-             "after its close and a Help item at once, the information window does not show")
-    if d.windows_titled(INFORMATION) != 1:
-        raise Failure(f"{d.windows_titled(INFORMATION)} information windows show, not one")
-    detail_windows = sum(d.windows_titled(f" ({symbol})") for symbol in ("Au", "Ag", "Fe"))
-    if detail_windows != 1:
-        raise Failure(f"{detail_windows} detail windows show, not one")
+        d.expect(5, lambda: place(d, "Χρυσός") is not None, "gold's window does not show whole")
+        click_table(d, d.area("Χρυσός"))
+        d.choose_menu_item("Βοήθεια", INFORMATION)
+        d.expect(10, lambda: shows(d, INFORMATION, TEXT_BLACK), "the information window did not show in front")
+        d.expect(5, lambda: d.window(INFORMATION).active, "the information window did not take the keyboard")
+        d.expect(5, lambda: d.active_for_desktop(INFORMATION), f"{desktop} does not show the information window active")
+        spot = d.area(TABLE)
+        d.hold()
+        d.close_active()
+        # Back in the table, Alt, Right, Down and Return: the keyboard's way to the first item of the Help menu.
+        d.click_at(spot[0] + spot[2] - 20, spot[1] + spot[3] - 20)
+        for key in ("Alt_L", "Right", "Down", "Return"):
+            d.keys(key)
+        d.release()
+        d.expect(10, lambda: shows(d, INFORMATION, TEXT_BLACK),
+                 "after its close and a Help item at once, the information window does not show")
+        if d.windows_titled(INFORMATION) != 1:
+            raise Failure(f"{d.windows_titled(INFORMATION)} information windows show, not one")
+        detail_windows = sum(d.windows_titled(f" ({symbol})") for symbol in ("Au", "Ag", "Fe"))
+        if detail_windows != 1:
+            raise Failure(f"{detail_windows} detail windows show, not one")
 
     d.exit_from_menu()
 

@@ -234,6 +234,15 @@ class Driver:
         shown = [w for w in self.backend.windows() if wanted in " ".join(w["title"].split()) and not w["minimized"]]
         return shown[-1] if shown else None
 
+    def active_for_desktop(self, title):
+        """Whether the window has the keyboard as the desktop itself shows it, where it lists its windows to a client
+        (X11, KWin, sway): a key the desktop takes for itself (Alt+F4) acts on that window. Elsewhere (mutter) the
+        program's own view, which the accessibility tree gives, is all there is to go by."""
+        if not hasattr(self.backend, "windows"):
+            return self.window(title) is not None and self.window(title).active
+        listed = self.listed_window(title)
+        return listed is not None and listed["active"]
+
     def program_ended(self):
         return self.app.poll() is not None
 

@@ -12,6 +12,7 @@ import ctypes
 import itertools
 import json
 import os
+import re
 import select
 import shutil
 import signal
@@ -86,6 +87,14 @@ def to_rgb(data, width, height, stride, image_format):
     return bytes(rgb)
 
 
+def kwin_major():
+    """KWin's major version, from its package's ("4:6.3.6-1"): kwin_wayland carries a file capability that a test
+    running it for its --version may not be let to use. 0 where the package is not installed."""
+    told = subprocess.run(["dpkg-query", "-W", "-f=${Version}", "kwin-wayland"], capture_output=True, text=True).stdout
+    found = re.match(r"(?:\d+:)?(\d+)\.", told)
+    return int(found.group(1)) if found else 0
+
+
 class KdeDesktop:
     name = "kde"
     # KWin's default shortcuts for Minimize Window and Close Window.
@@ -109,6 +118,11 @@ class KdeDesktop:
         self.saved_display = UNSET
         # The X server KWin's output is a window of, where KWin runs nested.
         self.output_screen = None
+        if kwin_major() >= 6:
+            self.close_races_lost_reason = (
+                "KWin 6.3 at times closes the table as well when Alt+F4 closes a window of the held program and a "
+                "click on the table follows at once (2 runs in 10 here, and 3 in 8 before this check waited for KWin "
+                "to show the window active; never with WAYLAND_DEBUG on; the cause is not found)")
 
     # Starting and stopping.
 
