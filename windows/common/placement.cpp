@@ -2,8 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Asking an X11 window manager, before a window is first shown, how large a frame it will give it; elsewhere (Wayland,
-// the offscreen platform) a program does not place its frames, and no frame is assumed.
+// Asking an X11 window manager, before a window is first shown, how large a frame it will give it, and what its panels
+// leave of each screen; elsewhere (Wayland, the offscreen platform) a program does not place its frames, no frame is
+// assumed, and a screen's available geometry is Qt's.
 #include "common/placement.h"
 
 #include <QApplication>
