@@ -77,6 +77,11 @@ class X11Desktop:
         os.environ["DISPLAY"] = self.display
         self._set_up_monitors()
         self._start_window_manager()
+        # The X server tells every client the keyboard map anew when the first key comes from xdotool's keyboard,
+        # and the window manager then takes its keys up again: a key pressed meanwhile goes to the window with the
+        # keyboard instead (openbox's Super+H, once in a dozen runs). That first key is pressed here, before any window
+        # shows, where it has nothing to lose.
+        self.keys("Shift_L")
 
     def _set_up_monitors(self):
         """One monitor, the whole screen, as Xvfb makes it."""
