@@ -297,7 +297,8 @@ class Driver:
             for accessible in app:
                 states = accessible.getState()
                 width, height = accessible.queryComponent().getSize()
-                flags = [name for name, state in (("showing", pyatspi.STATE_SHOWING), ("visible", pyatspi.STATE_VISIBLE),
+                flags = [name for name, state in (("showing", pyatspi.STATE_SHOWING),
+                                                  ("visible", pyatspi.STATE_VISIBLE),
                                                   ("active", pyatspi.STATE_ACTIVE)) if states.contains(state)]
                 described.append(f"'{accessible.name}' {width}x{height} {' '.join(flags) or 'hidden'}")
             return "; ".join(described) or "none"

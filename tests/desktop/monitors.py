@@ -44,7 +44,8 @@ def table_id(d):
 
 def move_table(d, monitor):
     d.backend.move_to_monitor(table_id(d), monitor)
-    d.expect(5, lambda: on_monitor(frame(d, TABLE), d.backend.monitors[monitor]) and d.listed_window(TABLE)["maximized"],
+    d.expect(5, lambda: on_monitor(frame(d, TABLE), d.backend.monitors[monitor])
+             and d.listed_window(TABLE)["maximized"],
              f"the table is not maximized on the {monitor} monitor: its frame is at {frame(d, TABLE)}")
     d.expect(5, lambda: d.window(TABLE).active, "the moved table does not have the keyboard")
 

@@ -94,7 +94,8 @@ class X11Desktop:
     def _start_xvfb(self):
         read, write = os.pipe()
         try:
-            self.xvfb = self._start("xvfb", ["Xvfb", "-displayfd", str(write), "-screen", "0", f"{self.width}x{self.height}x24",
+            self.xvfb = self._start("xvfb", ["Xvfb", "-displayfd", str(write), "-screen", "0",
+                                             f"{self.width}x{self.height}x24",
                                              "-nolisten", "tcp", *self.xvfb_options], pass_fds=(write,))
             os.close(write)
             write = None
@@ -126,7 +127,8 @@ class X11Desktop:
         self.display = f":{number.strip().decode()}"
 
     def _window_manager_command(self):
-        """The window manager's command line and what it adds to the environment: openbox, with GNOME's keys for minimizing and closing added to its own."""
+        """The window manager's command line and what it adds to the environment: openbox, with GNOME's keys for
+        minimizing and closing added to its own."""
         config = os.path.join(self.runtime_dir, "openbox-rc.xml")
         with open(DEFAULT_RC) as default:
             rc = default.read()
@@ -177,7 +179,8 @@ class X11Desktop:
         raise Failure(f"{what} {state}; its last words:\n{self.processes.log_tail(process, 10)}")
 
     def stop(self):
-        """Xvfb and the window manager are in the test's processes, which end them; only the display name is given back."""
+        """Xvfb and the window manager are in the test's processes, which end them; only the display name is given
+        back."""
         if self.display is not None:
             if self.saved_display is None:
                 os.environ.pop("DISPLAY", None)
@@ -274,9 +277,9 @@ class X11Desktop:
         return [w["title"] for w in self._windows()]
 
     def windows(self):
-        """The windows the window manager manages, bottom to top, each with its title, its client area's place and size, and
-        whether it is active, maximized or minimized (hidden or unmapped): what a test that reads no accessibility
-        tree knows."""
+        """The windows the window manager manages, bottom to top, each with its title, its client area's place and
+        size, and whether it is active, maximized or minimized (hidden or unmapped): what a test that reads no
+        accessibility tree knows."""
         active = re.search(r"window id # (0x[0-9a-f]+)", self._xprop("-root", "_NET_ACTIVE_WINDOW"))
         found = []
         for listed in self._windows():
@@ -328,8 +331,9 @@ class X11Desktop:
         return found
 
     def frame_top_left(self, window):
-        """Where the frame the window manager gives the window stands: its client area less the frame's left and top extents.
-        The program places a detail window that opens afresh at the screen's top-left, which only X11 lets it do."""
+        """Where the frame the window manager gives the window stands: its client area less the frame's left and top
+        extents. The program places a detail window that opens afresh at the screen's top-left, which only X11 lets it
+        do."""
         x, y = self.client_area(window)
         listed = [w for w in self._windows() if w["title"] == window.title and not w["hidden"]]
         extents = self._xprop("-id", listed[-1]["id"], "_NET_FRAME_EXTENTS")
@@ -337,8 +341,8 @@ class X11Desktop:
         return x - left, y - top
 
     def frame_rect(self, title):
-        """(x, y, width, height) of the frame the window manager gives the topmost window whose title holds `title`, title bar
-        and borders included, or None where no such window shows."""
+        """(x, y, width, height) of the frame the window manager gives the topmost window whose title holds `title`,
+        title bar and borders included, or None where no such window shows."""
         shown = [w for w in self.windows() if title in w["title"] and not w["minimized"]]
         if not shown:
             return None
@@ -349,8 +353,8 @@ class X11Desktop:
         w = shown[-1]
         return w["x"] - left, w["y"] - top, left + w["width"] + right, top + w["height"] + bottom
 
-    # Requests to the window manager about one window, by its id in windows(), as a user's tools for frames make them. Each says
-    # whether it went through: the window may go between a look and the request.
+    # Requests to the window manager about one window, by its id in windows(), as a user's tools for frames make them.
+    # Each says whether it went through: the window may go between a look and the request.
 
     def _ask(self, *args):
         return self._run("xdotool", *args).returncode == 0
