@@ -7,6 +7,7 @@
 #include "common/design_window.h"
 #include "common/platform_messages.h"
 #include "common/wayland_activation.h"
+#include "common/x11_stacking.h"
 #include "periodic/form1.h"
 
 #include <QApplication>
@@ -27,6 +28,7 @@ int main(int argc, char *argv[])
     installAccessibility();
     // Before any window shows, so that the first click already counts as the user's.
     watchPressesForActivation();
+    watchStackingOnX11();
     Form1 window;
     window.showMaximized();
     const int status = QApplication::exec();

@@ -47,6 +47,9 @@ def make_backend(name, processes, runtime_dir, helper_dir):
     if name == "x11-monitors":
         from x11 import TwoMonitorsX11Desktop
         return TwoMonitorsX11Desktop(processes, runtime_dir, helper_dir)
+    if name == "x11-mutter":
+        from x11 import MutterX11Desktop
+        return MutterX11Desktop(processes, runtime_dir, helper_dir)
     if name == "wlroots":
         from wlroots import WlrootsDesktop
         return WlrootsDesktop(processes, runtime_dir, helper_dir)

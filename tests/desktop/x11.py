@@ -3,9 +3,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # X11: Xvfb on a free display with a window manager managing it: openbox (the desktop "x11", and "x11-monitors" on two
-# monitors), or Plasma's X11 window manager (KWin, "x11-kwin"). The pointer and keys go in through xdotool
-# (XTEST), the screen comes out through ImageMagick's import, and the windows, their titles, states and places come from
-# the window manager's root properties (EWMH, which all three keep) and the X server (xprop, xwininfo).
+# monitors), or the window managers of the X11 sessions of Plasma (KWin, "x11-kwin") and GNOME (mutter, "x11-mutter").
+# The pointer and keys go in through xdotool (XTEST), the screen comes out through ImageMagick's import, and the
+# windows, their titles, states and places come from the window manager's root properties (EWMH, which all three keep)
+# and the X server (xprop, xwininfo).
 import os
 import re
 import select
@@ -434,6 +435,17 @@ class KWinX11Desktop(X11Desktop):
                 if not wait_for(START_SECONDS, lambda: bus_name_owned("org.kde.kglobalaccel")):
                     raise Failure(f"{command.group(1)} did not take its name on the session bus")
         super()._start_window_manager()
+
+
+class MutterX11Desktop(X11Desktop):
+    """GNOME on Xorg: mutter as the X11 window manager and compositor, with GNOME's keys."""
+    name = "x11-mutter"
+    window_manager_name = "Mutter"
+    session_display = True
+    maximize_keys = ("Super_L", "Up")
+
+    def _window_manager_command(self):
+        return ["mutter", "--x11", "--replace", "--sm-disable"], {}
 
 
 class TwoMonitorsX11Desktop(X11Desktop):

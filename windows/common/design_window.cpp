@@ -10,6 +10,7 @@
 #include "common/placement.h"
 #include "common/wayland_activation.h"
 #include "common/window_icon.h"
+#include "common/x11_stacking.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -86,16 +87,18 @@ void DesignWindow::bringToFront()
         return;
     }
     if (isMinimized()) {
-        // A window manager activates a window that comes back from its icon, once it has mapped it again, which is
-        // later than this call: the focus returns to where it was when that activation arrives. A window manager
-        // that does not activate it leaves the focus where it is; the hand-back then lapses, so that a later
-        // activation by the user stays.
+        // Restored by mapping it again, and by asking to activate it: mutter on X11 keeps a minimized window mapped,
+        // and restores it only when it activates it. The activation comes later than this call, once the window
+        // manager has mapped the window: the focus then returns to where it was. A window manager that does not
+        // grant it leaves the focus where it is; the hand-back then lapses, so that a later activation by the user
+        // stays.
         QWidget *working = QApplication::activeWindow();
         if (m_focus == FocusOnShow::StaysWhereTheUserWorks && working && working != this) {
             m_handBackTo = working;
             m_handBackUntil.setRemainingTime(HandBackLapse);
         }
         setWindowState(windowState() & ~Qt::WindowMinimized);
+        activateWindowAsPressed(this);
     }
     if (m_focus == FocusOnShow::MovesToTheWindow)
         activateWindow();

@@ -17,39 +17,27 @@
 #include <optional>
 
 #if QT_CONFIG(xcb) && defined(PLACEMENT_WITH_XCB)
+#include "common/xcb_replies.h"
+
 #include <xcb/xcb.h>
 
 #include <poll.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <memory>
 #include <string_view>
 
 namespace {
 
-struct FreeReply {
-    void operator()(void *reply) const { std::free(reply); }
-};
-template <typename Reply>
-using ReplyPtr = std::unique_ptr<Reply, FreeReply>;
-
 struct Disconnect {
     void operator()(xcb_connection_t *connection) const { xcb_disconnect(connection); }
 };
 
-xcb_atom_t atom(xcb_connection_t *connection, std::string_view name)
-{
-    const ReplyPtr<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, false, uint16_t(name.size()), name.data()), nullptr));
-    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-}
-
 bool supportedByWindowManager(xcb_connection_t *connection, xcb_window_t root, xcb_atom_t wanted)
 {
-    const ReplyPtr<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+    const XcbReply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
         connection,
-        xcb_get_property(connection, false, root, atom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 0, 1024),
+        xcb_get_property(connection, false, root, xcbAtom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 0, 1024),
         nullptr));
     if (!reply || reply->format != 32)
         return false;
@@ -60,7 +48,7 @@ bool supportedByWindowManager(xcb_connection_t *connection, xcb_window_t root, x
 // left, right, top, bottom in device pixels, once the window manager has set them.
 std::optional<QMargins> frameExtents(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t extents)
 {
-    const ReplyPtr<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+    const XcbReply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
         connection, xcb_get_property(connection, false, window, extents, XCB_ATOM_CARDINAL, 0, 4), nullptr));
     if (!reply || reply->format != 32 || reply->value_len != 4)
         return std::nullopt;
@@ -79,8 +67,8 @@ std::optional<QMargins> askFrameExtents(xcb_window_t window)
         return std::nullopt;
     xcb_connection_t *c = connection.get();
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-    const xcb_atom_t request = atom(c, "_NET_REQUEST_FRAME_EXTENTS");
-    const xcb_atom_t extents = atom(c, "_NET_FRAME_EXTENTS");
+    const xcb_atom_t request = xcbAtom(c, "_NET_REQUEST_FRAME_EXTENTS");
+    const xcb_atom_t extents = xcbAtom(c, "_NET_FRAME_EXTENTS");
     if (!supportedByWindowManager(c, root, request))
         return std::nullopt;
 
@@ -98,7 +86,7 @@ std::optional<QMargins> askFrameExtents(xcb_window_t window)
     using namespace std::chrono;
     const auto deadline = steady_clock::now() + milliseconds(200);
     for (;;) {
-        while (const ReplyPtr<xcb_generic_event_t> event{xcb_poll_for_event(c)}) {
+        while (const XcbReply<xcb_generic_event_t> event{xcb_poll_for_event(c)}) {
             if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
                 continue;
             if (reinterpret_cast<const xcb_property_notify_event_t *>(event.get())->atom == extents)
@@ -121,8 +109,8 @@ std::optional<QRect> reportedWorkArea()
     xcb_connection_t *c = connection.get();
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
     auto cardinals = [c, root](std::string_view name, uint32_t count) {
-        return ReplyPtr<xcb_get_property_reply_t>(xcb_get_property_reply(
-            c, xcb_get_property(c, false, root, atom(c, name), XCB_ATOM_CARDINAL, 0, count), nullptr));
+        return XcbReply<xcb_get_property_reply_t>(xcb_get_property_reply(
+            c, xcb_get_property(c, false, root, xcbAtom(c, name), XCB_ATOM_CARDINAL, 0, count), nullptr));
     };
     uint32_t desktop = 0;
     if (const auto current = cardinals("_NET_CURRENT_DESKTOP", 1);
