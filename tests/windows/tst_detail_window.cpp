@@ -18,6 +18,7 @@
 #include <QFontInfo>
 #include <QMenu>
 #include <QMimeData>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -192,6 +193,7 @@ private slots:
     void copiesTitleAndValues();
     void valuesSelectable_data();
     void valuesSelectable();
+    void selectionKeepsPrintedCut();
     void copiesSelection_data();
     void copiesSelection();
     void oneSelectionAtATime();
@@ -585,6 +587,30 @@ void TestDetailWindow::valuesSelectable()
     QCOMPARE(columnsOf(drawn(caption), highlight).second, -1);
     // The press on the caption dropped the value's selection.
     QCOMPARE(value->selectedPart(), QString());
+}
+
+// Printed, a page cuts the values where the window cuts them: a selected value's highlight stays inside the cut too.
+void TestDetailWindow::selectionKeepsPrintedCut()
+{
+    ShowElement(element(47));
+    QWidget *w = openDetailWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    DesignLabel *value = label(w, 7);
+    drag(value, {1, 1}, {value->width() - 1, value->height() - 1});
+    QCOMPARE(value->selectedPart(), storedText(47, 7));
+
+    QImage page(value->size(), QImage::Format_RGB32);
+    page.fill(Qt::white);
+    const int cut = value->width() / 2;
+    {
+        QPainter painter(&page);
+        painter.setClipRect(0, 0, cut, value->height());
+        value->paint(painter);
+    }
+    const QRgb highlight = designPalette().color(QPalette::Highlight).rgb();
+    const auto [first, last] = columnsOf(page, highlight);
+    QVERIFY(first >= 0);
+    QVERIFY2(last < cut, qPrintable(u"highlight up to column %1, cut at %2"_s.arg(last).arg(cut)));
 }
 
 void TestDetailWindow::copiesSelection_data()

@@ -165,8 +165,9 @@ void DesignLabel::paint(QPainter &painter) const
     const QRegion selected = selectionArea();
     if (selected.isEmpty())
         return;
-    // The selected characters drawn again, on the highlight and in its text colour, as text fields show a selection.
-    painter.setClipRegion(selected);
+    // The selected characters drawn again, on the highlight and in its text colour, as text fields show a selection;
+    // within whatever cut the painter already has (a printed page cuts the values where the window does).
+    painter.setClipRegion(selected, Qt::IntersectClip);
     const QPalette design = designPalette();
     painter.fillRect(rect(), design.color(QPalette::Highlight));
     painter.setPen(design.color(QPalette::HighlightedText));
