@@ -103,10 +103,11 @@ std::optional<QMargins> askFrameExtents(xcb_window_t window)
 // its panels and docks leave of the screen. None where it reports none or an empty one.
 std::optional<QRect> reportedWorkArea()
 {
-    const std::unique_ptr<xcb_connection_t, Disconnect> connection(xcb_connect(nullptr, nullptr));
-    if (xcb_connection_has_error(connection.get()))
+    // Asked on Qt's own connection: a reply is all it takes.
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11)
         return std::nullopt;
-    xcb_connection_t *c = connection.get();
+    xcb_connection_t *c = x11->connection();
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
     auto cardinals = [c, root](std::string_view name, uint32_t count) {
         return XcbReply<xcb_get_property_reply_t>(xcb_get_property_reply(
