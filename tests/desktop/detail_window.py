@@ -134,7 +134,7 @@ def main(d, desktop):
         d.close_active()
         d.expect(5, lambda: d.window("Υδρογόνο") is None, "the detail window did not close")
     else:
-        print(f"{desktop}: no minimizing or maximizing here: {d.backend.no_minimize_reason}")
+        d.not_checked("minimizing and maximizing the detail window", d.backend.no_minimize_reason)
         d.click_control(last, "OK")
         d.expect(5, lambda: d.window(last) is None, "OK did not close the detail window")
 
@@ -163,7 +163,7 @@ def main(d, desktop):
 
     lost = getattr(d.backend, "close_races_lost_reason", None)
     if lost:
-        print(f"not checked: a close by the desktop's key and a click at once, the program held ({desktop}): {lost}")
+        d.not_checked("a close by the desktop's key and a click at once, the program held", lost)
     else:
         # Moved by its title bar, it has the keyboard.
         move_off_the_grid(d, "Άργυρος")

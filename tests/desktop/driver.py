@@ -81,16 +81,19 @@ def run_test(name, body):
     """Runs a test, body(driver, desktop), as its command line asks: NAME.py DESKTOP PROGRAM [HELPER_DIR]. A failure
     is told with what the screen showed and the test's lines it came through, and ends the run with status 1."""
     desktop, program = sys.argv[1], sys.argv[2]
+    driver = Driver(desktop, program, sys.argv[3] if len(sys.argv) > 3 else "")
     try:
-        with Driver(desktop, program, sys.argv[3] if len(sys.argv) > 3 else "") as driver:
+        with driver:
             body(driver, desktop)
     except Failure as failure:
         if not failure.reported:
             print(f"FAIL: {failure}", file=sys.stderr)
         if where_in_test(failure):
             print(f"at {where_in_test(failure)}", file=sys.stderr)
+        driver.tell_left_out()
         sys.exit(1)
     print(f"PASS: {name} ({desktop})")
+    driver.tell_left_out()
 
 
 def where_in_test(failure):
@@ -121,6 +124,20 @@ class Driver:
         self.app = None
         self.scale = 1.0
         self.test_name = os.path.splitext(os.path.basename(sys.argv[0]))[0]
+        self.left_out = []
+
+    def not_checked(self, check, reason):
+        """A check this desktop does not let the test make, and why: said at once, and again with the others at the
+        test's end (tools/test.sh lists them all for the run)."""
+        line = f"not checked: {check} ({self.backend_name}): {reason}"
+        print(line, flush=True)
+        self.left_out.append(line)
+
+    def tell_left_out(self):
+        if self.left_out:
+            print(f"{len(self.left_out)} check(s) left out on {self.backend_name}:")
+            for line in self.left_out:
+                print(f"  {line}")
 
     def __enter__(self):
         try:
@@ -213,7 +230,7 @@ class Driver:
         no_input = getattr(self.backend, "no_input_reason", None)
         if no_input:
             # No seat: no window takes the keyboard, and no pointer comes in.
-            print(f"{self.backend_name}: {no_input}")
+            self.not_checked("the pointer and the keys", no_input)
             self.expect(10, lambda: self.screen().count(TABLE_GREEN, (0, 0, 1 << 16, 1 << 16)) > 0,
                         "the periodic table does not show on the screen")
             return

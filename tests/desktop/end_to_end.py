@@ -164,7 +164,7 @@ def main(d, desktop):
     # that, as a user who reads each element's values.
     above = getattr(d.backend, "floats_above_reason", None)
     if above:
-        print(f"{desktop}: the table never comes over the detail window here: {above}")
+        d.not_checked("the table brought over the detail window by a click", above)
     for number in range(1, 119):
         d.click_rect(buttons[number])
         expect_title(d, titles, titles[number - 1], f"button {number}")
@@ -191,7 +191,8 @@ def main(d, desktop):
         # Out of the way of the menu bar again.
         placed = put_beside(d, titles[25])
     else:
-        print(f"{desktop}: the compositor, not the program, places the reopened detail window; it stays there")
+        d.not_checked("the reopened detail window at the screen's top-left",
+                      "the compositor, not the program, places a window; it stays where it opens")
         d.expect(5, lambda: shows_in_front(d, titles[25]), "iron's window did not show in front")
         placed = d.area(titles[25])
 

@@ -70,7 +70,8 @@ def keyboard_back_in_table(d, shown):
     marks = getattr(d.backend, "activation_marks_reason", None)
     if not d.window(TABLE).active and marks:
         # F6 asks the compositor to activate the table, which this one answers by marking it: the user clicks it.
-        print(f"{d.backend_name}: a newly mapped window takes the keyboard, and {marks}; a click takes it back")
+        d.not_checked("F6 taking the keyboard back to the table",
+                      f"a newly mapped window takes the keyboard, and {marks}; a click takes it back")
         click_table(d, d.area(shown))
     elif not d.window(TABLE).active:
         print(f"{d.backend_name}: the window brought in front took the keyboard; F6 takes it back")
@@ -102,7 +103,7 @@ def main(d, desktop):
     above = getattr(d.backend, "floats_above_reason", None)
     if above:
         # The table cannot come over the detail window: the next element is one that shows beside it.
-        print(f"{desktop}: {above}")
+        d.not_checked("a click on an element the detail window covered", above)
         target = next(name for name, rect in buttons
                       if not inside(rect, (iron_area[0] - 40, iron_area[1] - 40, iron_area[2] + 80,
                                            iron_area[3] + 80)) and not name.startswith("Σίδηρος, "))
@@ -140,7 +141,7 @@ def main(d, desktop):
         d.expect(5, lambda: d.window(shown) is not None and d.in_front(d.window(shown), VALUE_GREEN),
                  "the minimized detail window did not come back")
     else:
-        print(f"{desktop}: no minimizing here: {d.backend.no_minimize_reason}")
+        d.not_checked("the minimized detail window restored by its element", d.backend.no_minimize_reason)
 
     # Help: the information window comes in front, also after a click on the table.
     click_table(d, d.area(shown))
@@ -154,7 +155,7 @@ def main(d, desktop):
              "the information window stayed behind the table")
     marks = getattr(d.backend, "activation_marks_reason", None)
     if marks:
-        print(f"{desktop}: {marks}")
+        d.not_checked("the information window given the keyboard by Help", marks)
     else:
         d.expect(5, lambda: d.window(INFORMATION).active,
                  "the information window came in front without the keyboard")

@@ -130,7 +130,7 @@ def main(d, desktop):
     reaches([("Right",)], 8, "Οξυγόνο")
 
     if getattr(d.backend, "qt_platform", "wayland") != "xcb":
-        print(f"{desktop}: typing on the Greek layout is checked on X11 only: {NO_GREEK_REASONS[desktop]}")
+        d.not_checked("typing on the Greek layout", NO_GREEK_REASONS[desktop])
         if d.standard_error():
             raise Failure(f"the program wrote to its standard error: {d.standard_error()[:500]}")
         return

@@ -140,7 +140,7 @@ def menus(d):
 
     if d.backend_name == "kde":
         # One menu a session: the last, which shows the About text.
-        print(f"kde: only Alt, Right, Down is checked, F10 and Alt, Down not: {MENU_CLOSED_ON_KWIN}")
+        d.not_checked("F10, and Alt, Down, opening the menus (Alt, Right, Down is checked)", MENU_CLOSED_ON_KWIN)
     else:
         d.keys("F10")
         d.expect(5, lambda: menu_under(d, "Αρχείο"), "F10 did not open the File menu")
@@ -150,7 +150,7 @@ def menus(d):
             d.expect(5, lambda: menu_under(d, "Βοήθεια"), "Right did not move on to the Help menu")
             opened = "Βοήθεια"
         else:
-            print(f"{d.backend_name}: not checked that Right moves on to the Help menu: {MENU_TO_MENU_REASON}")
+            d.not_checked("Right moving on to the Help menu", MENU_TO_MENU_REASON)
         close_menu(opened)
         d.keys("Alt_L")
         d.expect(5, focused("Αρχείο"), "Alt did not take the keyboard to the menu bar")
@@ -180,7 +180,7 @@ def main(d, desktop):
     rest = (table[0] + table[2] - 20, table[1] + table[3] - 20)
     hidden = getattr(d.backend, "pointer_hides_popups_reason", None)
     if hidden:
-        print(f"{desktop}: the pointer's tooltips are not checked here: {hidden}")
+        d.not_checked("the pointer's tooltips", hidden)
     else:
         pointer_tips(d, rects, rest)
     # A click on the table's empty area makes it active; the focus stays on hydrogen's button.

@@ -43,7 +43,7 @@ def main(d, desktop):
         d.expect(5, lambda: d.screen().count(TABLE_GREEN, beside) > 0 and d.window(TABLE).active,
                  "F6 did not bring the minimized table back")
     else:
-        print(f"{desktop}: no minimizing here: {d.backend.no_minimize_reason}")
+        d.not_checked("the table minimized while the detail window stays", d.backend.no_minimize_reason)
         click_table(d, iron_area)
 
     # The table closed: the program goes on with iron's window, and ends when its OK closes it.

@@ -354,7 +354,7 @@ def main(d, desktop):
         # Under AddressSanitizer the resident size is mostly its quarantine of freed memory; there, leaks are
         # LeakSanitizer's to report when the program exits below.
         if "libasan" in subprocess.run(["ldd", d.program], capture_output=True, text=True).stdout:
-            print("monkey: SKIPPED the memory check: under AddressSanitizer the resident size is its quarantine")
+            d.not_checked("the resident memory's growth", "under AddressSanitizer the resident size is its quarantine")
         elif growth >= 10240:
             raise Failure(f"resident memory grew by {growth} KiB")
 

@@ -329,8 +329,8 @@ def main(d, desktop):
             if desktop != "x11" and reader.orca is not None and reader.orca.poll() is not None \
                     and "DISPLAY" in str(failure):
                 words = [line.strip() for line in str(failure).splitlines() if "DISPLAY" in line]
-                print(f"not checked: what Orca says on {desktop}: Orca needs an X display, which {desktop} does not "
-                      f"offer; it ended saying: {words[-1]}")
+                d.not_checked("what Orca says", f"Orca needs an X display, which {desktop} does not offer; it ended "
+                                                f"saying: {words[-1]}")
                 return
             raise
         read_the_program(d, reader)

@@ -40,7 +40,8 @@ def main(d, desktop):
         d.expect_held(1, lambda: d.window(TABLE).active, "opening silver took the keyboard from the table")
     elif marks:
         # F6 asks the compositor to activate the table, which this one answers by marking it: the user clicks it.
-        print(f"{desktop}: a newly mapped window takes the keyboard, and {marks}; a click takes it back")
+        d.not_checked("F6 taking the keyboard back to the table after silver opened",
+                      f"a newly mapped window takes the keyboard, and {marks}; a click takes it back")
         click_table(d, d.area(SILVER))
     else:
         print(f"{desktop}: a newly mapped window takes the keyboard here; F6 takes it back to the table")
@@ -53,7 +54,7 @@ def main(d, desktop):
     d.expect(5, lambda: focused_on(d, 49), "Right, Right from silver did not reach indium")
 
     if marks:
-        print(f"{desktop}: F6 is not checked here: {marks}; a click takes the keyboard into silver's window")
+        d.not_checked("F6 into silver's window", f"{marks}; a click takes the keyboard there")
         d.click_at(silver[0] + 4, silver[1] + silver[3] - 4)
         d.expect(5, lambda: d.window(SILVER).active, "a click did not take the keyboard into silver's window")
     else:
@@ -69,7 +70,7 @@ def main(d, desktop):
 
     lost = getattr(d.backend, "keys_after_activation_lost_reason", None)
     if lost:
-        print(f"not checked: Shift+F10's context menu in silver's window ({desktop}): {lost}")
+        d.not_checked("Shift+F10's context menu in silver's window", lost)
     else:
         d.keys("Shift_L", "F10")
         d.expect(5, context_menu_shows, "Shift+F10 opened no context menu in silver's window")
@@ -77,10 +78,10 @@ def main(d, desktop):
         d.expect(5, lambda: not context_menu_shows(), "Escape did not close the context menu")
 
     if marks:
-        print(f"{desktop}: F6 back to the table, on silver, is not checked here: {marks}")
+        d.not_checked("F6 back to the table, on silver", marks)
     elif desktop == "kde":
         # in_front checks F6 back to the table on KWin, with no menu opened before.
-        print(f"kde: F6 back to the table after the context menu is not checked: {MENU_CLOSED_ON_KWIN}")
+        d.not_checked("F6 back to the table after the context menu", MENU_CLOSED_ON_KWIN)
     else:
         d.keys("F6")
         d.expect(5, lambda: d.window(TABLE).active, "F6 did not bring the keyboard back to the table")
