@@ -201,6 +201,11 @@ class Screen:
         left, top = max(x, 0), max(y, 0)
         return left, top, max(0, min(x + w, self.width) - left), max(0, min(y + h, self.height) - top)
 
+    def pixels_in(self, rect):
+        """The picture's pixels inside the rectangle, row after row: to tell whether what shows there changed."""
+        x, y, w, h = self.clip(*rect)
+        return b"".join(self.row(row)[3 * x:3 * (x + w)] for row in range(y, y + h))
+
     def count(self, colour, rect):
         mask = self.mask(colour)
         x, y, w, h = self.clip(*rect)

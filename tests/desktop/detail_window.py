@@ -27,10 +27,11 @@ def minimized(d, title):
     return not shows(d, title) and d.screen().count(VALUE_GREEN, (0, 0, 1 << 16, 1 << 16)) == 0
 
 
-def expect_minimized(d, title, failure):
-    """The window minimized, and the screen at rest: a compositor that animates the minimizing (mutter 48) shows the
-    window shrinking for a while after none of its values shows, and gives it the clicks meanwhile."""
-    d.expect(5, lambda: minimized(d, title), failure)
+def minimize_window(d, title, failure):
+    """The window minimized with the desktop's keys, and the screen at rest: a compositor that animates the minimizing
+    (mutter 48) shows the window shrinking for a while after none of its values shows, and gives it the clicks
+    meanwhile."""
+    d.minimize_with_keys(title, lambda: minimized(d, title), failure)
     d.wait_until_still()
 
 
@@ -109,8 +110,7 @@ def main(d, desktop):
     if minimize:
         # Minimized, it comes back for the next element where the user left it.
         into_detail_window(d, last)
-        d.keys(*minimize)
-        expect_minimized(d, last, "the detail window did not minimize")
+        minimize_window(d, last, "the detail window did not minimize")
         click_table(d, (*moved, *DESIGN_SIZE))
         open_element(d, "Άνθρακας, 6, ")
         if place(d, "Άνθρακας") != moved:
@@ -123,8 +123,7 @@ def main(d, desktop):
         screen = d.screen()
         d.expect(5, lambda: d.window("Άνθρακας") and d.window("Άνθρακας").width > screen.width - 20,
                  "the detail window did not maximize")
-        d.keys(*minimize)
-        expect_minimized(d, "Άνθρακας", "the maximized detail window did not minimize")
+        minimize_window(d, "Άνθρακας", "the maximized detail window did not minimize")
         click_table(d, (*moved, *DESIGN_SIZE))
         open_element(d, "Υδρογόνο, 1, ")
         if d.window("Υδρογόνο").width <= screen.width - 20:
@@ -132,18 +131,18 @@ def main(d, desktop):
         if not d.window("Υδρογόνο").active:
             into_detail_window(d, "Υδρογόνο")
         d.close_active()
-        d.expect(5, lambda: d.window("Υδρογόνο") is None, "the detail window did not close")
+        d.expect_closed("Υδρογόνο", "the detail window did not close")
     else:
         d.not_checked("minimizing and maximizing the detail window", d.backend.no_minimize_reason)
         d.click_control(last, "OK")
-        d.expect(5, lambda: d.window(last) is None, "OK did not close the detail window")
+        d.expect_closed(last, "OK did not close the detail window")
 
     # Help: the information window takes the keyboard; Return presses its OK.
     d.choose_menu_item("Βοήθεια", INFORMATION)
     d.expect(10, lambda: shows(d, INFORMATION, TEXT_BLACK), "the information window did not show in front")
     d.expect(5, lambda: d.window(INFORMATION).active, "the information window did not take the keyboard")
     d.keys("Return")
-    d.expect(5, lambda: d.window(INFORMATION) is None, "Return did not press the information window's OK")
+    d.expect_closed(INFORMATION, "Return did not press the information window's OK")
 
     # The program held still while the user closes a window and at once asks for it again: when it goes on, both
     # arrive together, and the second must open a window that shows, not refill the closed one.
@@ -193,11 +192,12 @@ def main(d, desktop):
         d.release()
         d.expect(10, lambda: shows(d, INFORMATION, TEXT_BLACK),
                  "after its close and a Help item at once, the information window does not show")
-        if d.windows_titled(INFORMATION) != 1:
-            raise Failure(f"{d.windows_titled(INFORMATION)} information windows show, not one")
-        detail_windows = sum(d.windows_titled(f" ({symbol})") for symbol in ("Au", "Ag", "Fe"))
-        if detail_windows != 1:
-            raise Failure(f"{detail_windows} detail windows show, not one")
+        # Held: a second window would come late, after the held program has caught up.
+        d.expect_held(1, lambda: d.windows_titled(INFORMATION) == 1,
+                      lambda: f"{d.windows_titled(INFORMATION)} information windows show, not one")
+        def detail_windows():
+            return sum(d.windows_titled(f" ({symbol})") for symbol in ("Au", "Ag", "Fe"))
+        d.expect_held(1, lambda: detail_windows() == 1, lambda: f"{detail_windows()} detail windows show, not one")
 
     d.exit_from_menu()
 

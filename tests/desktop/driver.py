@@ -59,10 +59,15 @@ def make_backend(name, processes, runtime_dir, helper_dir):
     raise Failure(f"no desktop '{name}'")
 
 
+# What a test reads of a window that window() found; an error reading one of these of None is a window not listed.
+WINDOW_FIELDS = ("title", "width", "height", "active", "accessible")
+
+
 def looked_at(condition):
     """The condition, false at a look during which an accessible object it read went away (a window closing), or
     during which the tree listed no window it reads (window() gave None, as the registry may for a moment while
-    pop-ups come and go): the next look sees what is there. Any other error stays an error."""
+    pop-ups come and go, and the condition read a window's field of it): the next look sees what is there. Any other
+    error stays an error, a mistake in the test among them."""
     def look():
         try:
             return condition()
@@ -71,7 +76,7 @@ def looked_at(condition):
                 return False
             raise
         except AttributeError as error:
-            if "'NoneType' object has no attribute" in str(error):
+            if any(str(error) == f"'NoneType' object has no attribute '{field}'" for field in WINDOW_FIELDS):
                 return False
             raise
     return look
@@ -290,8 +295,36 @@ class Driver:
 
     @staticmethod
     def expect_held(seconds, condition, failure):
+        """The condition true at every look for that long; `failure` as for expect()."""
         if not holds_for(seconds, looked_at(condition)):
-            raise Failure(failure)
+            raise Failure(failure() if callable(failure) else failure)
+
+    def expect_closed(self, title, failure, seconds=5):
+        """The window titled `title` closed: missing at looks at which the tree lists the program with another window
+        showing (the registry may list none for a moment while windows come and go), and missing still a second
+        later."""
+        def closed():
+            shown = self.windows()
+            return bool(shown) and not any(title in window.title for window in shown)
+        self.expect(seconds, closed, failure)
+        self.expect_held(1, closed, failure)
+
+    def minimize_with_keys(self, title, gone_from_screen, failure, seconds=5):
+        """Minimizes the window titled `title`, which has the keyboard, with the desktop's keys, and expects it
+        minimized: gone from the screen (`gone_from_screen()`), yet listed by the program all along, and still a
+        second later, as a closed window is not."""
+        window = self.window(title)
+        if window is None:
+            raise Failure(f"{failure}: no window titled '{title}' shows")
+        self.keys(*self.backend.minimize_keys)
+
+        def listed():
+            try:
+                return window.accessible.getIndexInParent() >= 0
+            except GLib.GError:
+                return False
+        self.expect(seconds, lambda: listed() and gone_from_screen(), failure)
+        self.expect_held(1, listed, f"{failure}: it closed instead")
 
     # What the accessibility tree shows.
 

@@ -101,7 +101,7 @@ def put_beside(d, title):
         listed = [w for w in d.backend.windows() if w["title"] == title]
         if not listed or not d.backend.move_window(listed[-1]["id"], *BESIDE):
             raise Failure(f"openbox could not move the window '{title}'")
-        d.expect(5, lambda: d.client_area(d.window(title))[:2] not in ((x, y), None),
+        d.expect(5, lambda: (area := d.client_area(d.window(title))) is not None and area[:2] != (x, y),
                  f"the window '{title}' did not move from ({x}, {y})")
     else:
         # The window active and the pointer in it first: a press whose pointer enters the window with it may be lost.
@@ -166,10 +166,17 @@ def main(d, desktop):
     if above:
         d.not_checked("the table brought over the detail window by a click", above)
     for number in range(1, 119):
+        # Another element's values change the picture there: a picture that did not change was taken before the
+        # click (mutter's screen cast may still hand one out), and no table green in it would prove nothing. Hydrogen
+        # shows already before the first click.
+        before = d.screen().pixels_in(placed) if number > 1 else None
         d.click_rect(buttons[number])
         expect_title(d, titles, titles[number - 1], f"button {number}")
-        d.expect(5, lambda: d.screen().count(TABLE_GREEN, placed) == 0,
-                 f"the detail window is behind the table after button {number}")
+
+        def values_in_front():
+            shot = d.screen()
+            return shot.count(TABLE_GREEN, placed) == 0 and shot.pixels_in(placed) != before
+        d.expect(5, values_in_front, f"the detail window is behind the table after button {number}")
     if d.area(titles[117])[:2] != placed[:2]:
         raise Failure(f"the detail window moved from {placed[:2]} to {d.area(titles[117])[:2]}")
     one_detail_window(d, titles)
@@ -180,7 +187,7 @@ def main(d, desktop):
     d.click_at(placed[0] + 4, placed[1] + placed[3] - 4)
     d.expect(5, lambda: d.window(titles[117]).active, "a click on the detail window did not activate it")
     d.close_active()
-    d.expect(5, lambda: not detail_titles(d, titles), "the close box did not close the detail window")
+    d.expect_closed(titles[117], "the close box did not close the detail window")
     d.click_rect(buttons[26])
     expect_title(d, titles, titles[25], "after the close, iron's button")
     iron = d.window(titles[25])
@@ -208,7 +215,7 @@ def main(d, desktop):
     d.expect_held(1, lambda: d.windows_titled(INFORMATION) == 1, "the author note opened a second window")
     d.expect(5, lambda: d.in_front(d.window(INFORMATION), TEXT_BLACK), "the information window is behind the table")
     d.click_control(INFORMATION, "ΟΚ")
-    d.expect(5, lambda: d.window(INFORMATION) is None, "OK did not close the information window")
+    d.expect_closed(INFORMATION, "OK did not close the information window")
     click_table(d, placed)
     d.choose_menu_item("Βοήθεια", AUTHOR)
     d.expect(10, lambda: d.window(INFORMATION) is not None, "the author note did not open the information window")
@@ -216,7 +223,7 @@ def main(d, desktop):
     d.click_at(x + 4, y + 4)
     d.expect(5, lambda: d.window(INFORMATION).active, "a click on the information window did not activate it")
     d.close_active()
-    d.expect(5, lambda: d.window(INFORMATION) is None, "the close box did not close the information window")
+    d.expect_closed(INFORMATION, "the close box did not close the information window")
 
     # File › Έξοδος with every window open.
     click_table(d, placed)

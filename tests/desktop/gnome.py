@@ -215,8 +215,11 @@ class GnomeDesktop:
             reply, handles = self.bus.call_with_unix_fd_list_sync(
                 REMOTE_DESKTOP, self.session, REMOTE_DESKTOP + ".Session", "SelectionRead",
                 GLib.Variant("(s)", (mime_type,)), GLib.VariantType("(h)"), Gio.DBusCallFlags.NONE, 10000, None, None)
-        except GLib.Error:
-            return None
+        except GLib.Error as error:
+            # No program offers a clipboard: mutter's own answer for that. Any other error is one.
+            if error.matches(Gio.DBusError.quark(), Gio.DBusError.FILE_NOT_FOUND):
+                return None
+            raise Failure(f"mutter did not hand out the clipboard: {error.message}")
         fd = handles.get(reply.unpack()[0])
         data = b""
         try:

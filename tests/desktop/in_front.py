@@ -133,9 +133,8 @@ def main(d, desktop):
         x, y, w, h = d.area(shown)
         d.click_at(x + 4, y + h - 4)
         d.expect(5, lambda: d.window(shown).active, "a click on the detail window did not activate it")
-        d.keys(*minimize)
-        d.expect(5, lambda: d.window(shown) is None or not d.in_front(d.window(shown), VALUE_GREEN),
-                 f"{'+'.join(minimize)} did not minimize the detail window")
+        d.minimize_with_keys(shown, lambda: d.window(shown) is None or not d.in_front(d.window(shown), VALUE_GREEN),
+                             f"{'+'.join(minimize)} did not minimize the detail window")
         d.wait_until_still()
         d.click_control(TABLE, target)
         d.expect(5, lambda: d.window(shown) is not None and d.in_front(d.window(shown), VALUE_GREEN),

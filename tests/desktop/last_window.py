@@ -51,7 +51,7 @@ def main(d, desktop):
         d.keys(*d.backend.close_keys)
     else:
         d.backend.close_active()
-    d.expect(5, lambda: d.window(TABLE) is None, "the compositor's close did not close the table")
+    d.expect_closed(TABLE, "the compositor's close did not close the table")
     d.expect_held(1, lambda: not d.program_ended() and d.window("Σίδηρος") is not None,
                   "closing the table ended the program or closed iron's window")
     d.expect(5, lambda: d.in_front(d.window("Σίδηρος"), VALUE_GREEN), "iron's window does not show")

@@ -139,7 +139,7 @@ def print_from_preview(d, cups):
     d.keys("Return")
     if not wait_for(30, cups.job_done):
         raise Failure(f"no print job arrived: {cups.error_log()}")
-    d.expect(10, lambda: exactly(d, PREVIEW) == 0, "the preview stayed open after printing")
+    d.expect_closed(PREVIEW, "the preview stayed open after printing", seconds=10)
 
 
 def check_job(cups, orientation, words):
@@ -198,7 +198,7 @@ def main(d, desktop):
     d.choose_menu_item("Αρχείο", "Εκτύπωση…")
     open_preview(d, "File › Εκτύπωση…")
     d.close_active()
-    d.expect(10, lambda: exactly(d, PREVIEW) == 0, "the preview did not close")
+    d.expect_closed(PREVIEW, "the preview did not close", seconds=10)
     d.expect_held(2, lambda: cups.job() is None and not cups.queued(), "closing the preview printed")
     if d.program_ended():
         raise Failure("the program ended")

@@ -46,10 +46,10 @@ def main(d, desktop):
              "the print dialog offers no 'Print to File (PDF)'")
     d.expect(10, lambda: active(d, DIALOG), "the print dialog did not take the keyboard")
     d.keys("Escape")
-    d.expect(10, lambda: exactly(d, DIALOG) == 0, "Escape did not close the print dialog")
+    d.expect_closed(DIALOG, "Escape did not close the print dialog", seconds=10)
     d.expect(10, lambda: active(d, PREVIEW), "the preview did not take the keyboard back from the print dialog")
     d.close_active()
-    d.expect(10, lambda: exactly(d, PREVIEW) == 0, "the preview did not close")
+    d.expect_closed(PREVIEW, "the preview did not close", seconds=10)
 
     # Qt's PDF printer would have written into the working folder, under the table's title.
     def no_file_written():
@@ -68,7 +68,7 @@ def main(d, desktop):
     saved = os.path.join(out, "table.pdf")
     if not wait_for(10, lambda: os.path.exists(saved) and os.path.getsize(saved) > 0):
         raise Failure(f"nothing was saved as {saved}: {' '.join(sorted(os.listdir(out)))}")
-    d.expect(10, lambda: exactly(d, SAVE) == 0, "the save dialog stayed open")
+    d.expect_closed(SAVE, "the save dialog stayed open", seconds=10)
     text = subprocess.run(["pdftotext", saved, "-"], capture_output=True, text=True).stdout
     if "Ag" not in text:
         raise Failure("the saved PDF does not hold the table")

@@ -80,7 +80,7 @@ def main(d, desktop):
         frame_shot(d, "Άργυρος", taken[-1])
 
         d.click_control("Άργυρος", "OK")
-        d.expect(5, lambda: d.window("Άργυρος") is None, f"OK did not close silver's window at scale {scale}")
+        d.expect_closed("Άργυρος", f"OK did not close silver's window at scale {scale}")
         d.choose_menu_item("Αρχείο", "Έξοδος")
         d.expect(10, d.program_ended, f"Exit did not end the program at scale {scale}")
     for picture in taken:
