@@ -19,9 +19,14 @@ class Failure(Exception):
     reported = False
 
 
+# Every wait and every hold of the tests stretched by this factor on a slow machine: PERIODIC_TEST_WAIT_SCALE=2 doubles
+# them all (CTest's own time limits then want `ctest --timeout-multiplier`).
+WAIT_SCALE = float(os.environ.get("PERIODIC_TEST_WAIT_SCALE", "1"))
+
+
 def wait_for(seconds, condition):
     """Polls the condition until it is true, for up to `seconds` on the clock; looks at least once."""
-    deadline = time.monotonic() + seconds
+    deadline = time.monotonic() + seconds * WAIT_SCALE
     while True:
         if condition():
             return True
@@ -32,7 +37,7 @@ def wait_for(seconds, condition):
 
 def holds_for(seconds, condition):
     """Whether the condition is true at every look for `seconds`: the state it checks has settled and holds."""
-    deadline = time.monotonic() + seconds
+    deadline = time.monotonic() + seconds * WAIT_SCALE
     while time.monotonic() < deadline:
         if not condition():
             return False

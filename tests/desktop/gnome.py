@@ -16,7 +16,7 @@ import gi
 gi.require_version("Gst", "1.0")
 from gi.repository import Gio, GLib, Gst  # noqa: E402
 
-from common import Failure, Screen, bus_name_owned, painted_popups, wait_for  # noqa: E402
+from common import WAIT_SCALE, Failure, Screen, bus_name_owned, painted_popups, wait_for  # noqa: E402
 
 REMOTE_DESKTOP = "org.gnome.Mutter.RemoteDesktop"
 SCREEN_CAST = "org.gnome.Mutter.ScreenCast"
@@ -223,7 +223,7 @@ class GnomeDesktop:
         fd = handles.get(reply.unpack()[0])
         data = b""
         try:
-            deadline = time.monotonic() + 10
+            deadline = time.monotonic() + 10 * WAIT_SCALE
             while True:
                 left = deadline - time.monotonic()
                 if left <= 0 or not select.select([fd], [], [], left)[0]:

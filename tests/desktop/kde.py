@@ -23,7 +23,7 @@ import time
 
 from gi.repository import Gio, GLib
 
-from common import Failure, Screen, wait_for
+from common import WAIT_SCALE, Failure, Screen, wait_for
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 WIDTH, HEIGHT = 1280, 1024
@@ -338,7 +338,7 @@ class KdeDesktop:
             raise Failure(f"KWin's fake input, on '{command}': {answer or 'no answer'}")
 
     def _helper_line(self):
-        deadline = time.monotonic() + ANSWER_SECONDS
+        deadline = time.monotonic() + ANSWER_SECONDS * WAIT_SCALE
         stdout = self.helper.stdout.fileno()
         while b"\n" not in self.helper_output:
             left = deadline - time.monotonic()
@@ -419,7 +419,7 @@ class KdeDesktop:
 
     @staticmethod
     def _read_all(fd):
-        deadline = time.monotonic() + ANSWER_SECONDS
+        deadline = time.monotonic() + ANSWER_SECONDS * WAIT_SCALE
         chunks = []
         while True:
             left = deadline - time.monotonic()
@@ -476,7 +476,7 @@ class KdeDesktop:
             raise Failure(f"KWin's {interface}.{method} failed: {error.message}")
 
     def _wait_for_report(self, token):
-        deadline = time.monotonic() + ANSWER_SECONDS
+        deadline = time.monotonic() + ANSWER_SECONDS * WAIT_SCALE
         while token not in self.reports:
             left = deadline - time.monotonic()
             if left <= 0:

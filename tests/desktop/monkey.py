@@ -20,7 +20,7 @@ import sys
 import time
 from collections import defaultdict
 
-from common import holds_for
+from common import WAIT_SCALE, holds_for
 from driver import VALUE_GREEN, Failure, run_test
 from in_front import INFORMATION, TABLE, TEXT_BLACK, click_table
 
@@ -191,7 +191,7 @@ class Storm:
                 self.click(*self.point_in_table(self.help))
                 # The menu opens unless the click closed one that was open already, or another window covered the
                 # title.
-                deadline = time.monotonic() + 1
+                deadline = time.monotonic() + WAIT_SCALE
                 while not self.menu_open() and time.monotonic() < deadline:
                     time.sleep(0.05)
                 if self.menu_open():

@@ -13,6 +13,7 @@ import time
 
 from gi.repository import GLib
 
+from common import WAIT_SCALE
 from driver import Failure, run_test
 
 # pyatspi is imported where it is used: it reaches the accessibility bus of the session bus it finds when it is first
@@ -91,7 +92,7 @@ class Listener:
     def wait_for(self, seconds, what, found):
         """Lets the events come in until found(heard) holds, for up to `seconds`."""
         context = GLib.MainContext.default()
-        deadline = time.monotonic() + seconds
+        deadline = time.monotonic() + seconds * WAIT_SCALE
         while not found(self.heard):
             if time.monotonic() > deadline:
                 raise Failure(f"{what} within {seconds} s; heard {len(self.heard)} events, the last: {self.heard[-6:]}")

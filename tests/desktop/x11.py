@@ -13,7 +13,7 @@ import select
 import subprocess
 import time
 
-from common import Failure, Screen, bus_name_owned, wait_for
+from common import WAIT_SCALE, Failure, Screen, bus_name_owned, wait_for
 
 WIDTH, HEIGHT = 1280, 1024
 START_SECONDS = 30
@@ -102,7 +102,7 @@ class X11Desktop:
             write = None
             # Xvfb writes the display's number once it takes connections; it closes the pipe if it ends first.
             number, closed = b"", False
-            deadline = time.monotonic() + START_SECONDS
+            deadline = time.monotonic() + START_SECONDS * WAIT_SCALE
             while not number.endswith(b"\n"):
                 left = deadline - time.monotonic()
                 if left <= 0 or not select.select([read], [], [], left)[0]:

@@ -13,10 +13,13 @@
 #
 # By hand, after tools/test.sh has set the machine up: tests/faults/drill.sh [extended regex over the rows], for
 # example tests/faults/drill.sh in_front. Each fault costs an incremental build and one test run; the whole list
-# takes about half an hour. The exit status is 0 when every fault was caught.
+# takes about half an hour. The exit status is 0 when every fault was caught. A run over the whole list keeps its
+# result beside the list, in drill-result.tsv, headed by the commit it ran on: the result is committed with the tree.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/../.." && pwd)
 filter=${1:-.}
+kept=$(mktemp)
+trap 'rm -f "$kept"' EXIT
 work=${DRILL_DIR:-${TMPDIR:-/tmp}/fault-drill}
 src=$work/src
 build=$work/build
@@ -76,8 +79,21 @@ while IFS=$'\t' read -r test file change expected; do
     cp "$work/original" "$src/$file"
     [ "$release" = debian12 ] || build_program "$release" || true
     if [ "$result" = caught ]; then proven=$((proven + 1)); else missed=$((missed + 1)); fi
-    printf '%s\t%s\t%s: %s\t%s\n' "$result" "$test" "$file" "$change" "$message"
+    printf '%s\t%s\t%s: %s\t%s\n' "$result" "$test" "$file" "$change" "$message" | tee -a "$kept"
 done <"$(dirname "$0")/faults.tsv"
 build_program || true
 echo "$proven caught, $missed not"
+if [ "$filter" = . ]; then
+    commit=$(git -C "$top" rev-parse --short HEAD)
+    git -C "$top" diff --quiet HEAD || commit="$commit with changes not committed"
+    {
+        echo "# SPDX-FileCopyrightText: 2026 The periodic-table developers"
+        echo "#"
+        echo "# SPDX-License-Identifier: GPL-3.0-or-later"
+        echo
+        echo "# The fault drill over every row of faults.tsv, run $(date -u +%Y-%m-%d) on $commit: $proven caught, $missed not."
+        printf '%s\t%s\t%s\t%s\n' result test fault message
+        cat "$kept"
+    } >"$(dirname "$0")/drill-result.tsv"
+fi
 [ "$missed" -eq 0 ]
