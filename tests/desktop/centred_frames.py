@@ -14,7 +14,7 @@
 import pyatspi
 
 from driver import TABLE_GREEN, Failure, run_test
-from in_front import INFORMATION, TABLE, click_table, open_element
+from steps import INFORMATION, TABLE, click_table, open_element
 
 RESTORED_WIDTH, RESTORED_BELOW_MENU = 654, 514
 

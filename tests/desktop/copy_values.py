@@ -12,7 +12,7 @@ import subprocess
 
 from common import Failure, wait_for
 from driver import run_test
-from in_front import TABLE, click_table
+from steps import TABLE, click_table
 
 # Typed in from the table: the captions without their placing blanks, a tab, the values as stored, blanks included,
 # the raised digits as Unicode superscripts.
@@ -55,8 +55,8 @@ READERS = {
 
 def clipboard(d, kind):
     """What the clipboard holds as plain text or HTML; None while no program offers it so."""
-    command, types = READERS[getattr(d.backend, "qt_platform", "wayland")]
-    if hasattr(d.backend, "read_clipboard"):
+    command, types = READERS[d.backend.qt_platform]
+    if d.backend.read_clipboard:
         return d.backend.read_clipboard(types[kind])
     try:
         done = subprocess.run([*command, types[kind]], capture_output=True, timeout=3)

@@ -14,7 +14,7 @@ import os
 import pyatspi
 
 from driver import VALUE_GREEN, Failure, run_test
-from in_front import TABLE, open_element
+from steps import TABLE, open_element
 
 DARKER = "/usr/share/qt6ct/colors/darker.conf"
 
@@ -90,7 +90,7 @@ def main(d, desktop):
         out.write(f"[Appearance]\ncolor_scheme_path={DARKER}\ncustom_palette=true\nstyle=Fusion\n")
 
     light, light_bar = shoot(d, "light", {})
-    if hasattr(d.backend, "frame_colour"):
+    if d.backend.frame_colour is not None:
         # mutter's windows are found by the frame Qt paints around them, in the scheme's window colour.
         d.backend.frame_colour = window_colour(DARKER)
     dark, dark_bar = shoot(d, "dark", {"QT_QPA_PLATFORMTHEME": "qt6ct", "XDG_CONFIG_HOME": config})

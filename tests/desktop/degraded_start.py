@@ -20,7 +20,7 @@ import sys
 
 from common import Failure
 from driver import run_test
-from in_front import TABLE
+from steps import TABLE
 from isolation import EXIT, choose_with_keys
 
 HERE = os.path.dirname(os.path.abspath(__file__))

@@ -12,7 +12,7 @@
 #   detail_window.py DESKTOP PROGRAM [HELPER_DIR]
 
 from driver import VALUE_GREEN, Failure, run_test
-from in_front import INFORMATION, TABLE, TEXT_BLACK, click_table, element_name, keyboard_back_in_table, open_element
+from steps import INFORMATION, TABLE, TEXT_BLACK, click_table, element_name, keyboard_after_opening, open_element
 
 DESIGN_SIZE = (608, 386)
 
@@ -38,14 +38,6 @@ def minimize_window(d, title, failure):
 def place(d, title):
     area = d.client_area(d.window(title))
     return area and area[:2]
-
-
-def keyboard_after_opening(d, shown):
-    """Where the desktop lets a program raise a window without activating it, the table keeps the keyboard for good;
-    elsewhere F6 takes it back there."""
-    if getattr(d.backend, "keeps_keyboard_in_table", False):
-        d.expect_held(1, lambda: d.window(TABLE).active, "the detail window took the keyboard from the table")
-    keyboard_back_in_table(d, shown)
 
 
 def open_by_keyboard(d):
@@ -81,11 +73,11 @@ def main(d, desktop):
     if (chromium.width, chromium.height) != DESIGN_SIZE:
         raise Failure(f"the detail window's client area is {chromium.width}x{chromium.height}")
     first_place = place(d, "Χρώμιο")
-    at_top_left = getattr(d.backend, "frame_top_left", None)
+    at_top_left = d.backend.frame_top_left
     if at_top_left and at_top_left(chromium) != (0, 0):
         raise Failure(f"the detail window's frame is at {at_top_left(chromium)}, not the top-left")
 
-    if getattr(d.backend, "keeps_keyboard_in_table", False):
+    if d.backend.keeps_keyboard_in_table:
         d.expect_held(1, lambda: d.window(TABLE).active, "the detail window took the keyboard from the table")
 
     # Moved by the user by its title bar, which gives it the keyboard, the window shows the next element where
@@ -160,7 +152,7 @@ def main(d, desktop):
     if at_top_left and at_top_left(d.window("Άργυρος")) != (0, 0):
         raise Failure("after OK, silver's window did not open afresh at the top-left")
 
-    lost = getattr(d.backend, "close_races_lost_reason", None)
+    lost = d.backend.close_races_lost_reason
     if lost:
         d.not_checked("a close by the desktop's key and a click at once, the program held", lost)
     else:

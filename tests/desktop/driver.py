@@ -203,7 +203,7 @@ class Driver:
         accessible=False it offers no accessibility tree: the table is found by its title in the desktop's own list of
         windows (listed_window), and the test drives it by keys."""
         suppressions = os.path.join(HERE, "..", "sanitizers", "wayland.supp")
-        env = dict(os.environ, QT_QPA_PLATFORM=getattr(self.backend, "qt_platform", "wayland"),
+        env = dict(os.environ, QT_QPA_PLATFORM=self.backend.qt_platform,
                    QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                    ASAN_OPTIONS=os.environ.get("ASAN_OPTIONS", "") + ":fast_unwind_on_malloc=0",
                    LSAN_OPTIONS=os.environ.get("LSAN_OPTIONS", "") + f":suppressions={os.path.abspath(suppressions)}")
@@ -216,7 +216,7 @@ class Driver:
         self.scale = float(env.get("QT_SCALE_FACTOR") or 1)
         self.program_err = os.path.join(self.runtime_dir, "program.err")
         argv = [*wrapper, self.program]
-        if hasattr(self.backend, "program_command"):
+        if self.backend.program_command:
             argv = self.backend.program_command(argv)
         with open(self.program_err, "wb") as err:
             self.app = subprocess.Popen(argv, env=env, stdout=subprocess.DEVNULL, stderr=err)
@@ -232,7 +232,7 @@ class Driver:
             self.backend.move(area[0] + area[2] - 20, area[1] + area[3] - 20)
             return
         self.expect(20, lambda: self.window("ΠΕΡΙΟΔΙΚΟΣ") is not None, "the periodic table did not open")
-        no_input = getattr(self.backend, "no_input_reason", None)
+        no_input = self.backend.no_input_reason
         if no_input:
             # No seat: no window takes the keyboard, and no pointer comes in.
             self.not_checked("the pointer and the keys", no_input)
@@ -250,7 +250,7 @@ class Driver:
         """The topmost window, not minimized, whose title holds `title`, as the desktop lists it (no accessibility
         tree): a dict with its title, the place and size of its client area (x, y, width, height) and whether it is
         active; or None."""
-        if not hasattr(self.backend, "windows"):
+        if not self.backend.windows:
             raise Failure(f"{self.backend_name} lists its windows to no client")
         wanted = " ".join(title.split())
         shown = [w for w in self.backend.windows() if wanted in " ".join(w["title"].split()) and not w["minimized"]]
@@ -260,7 +260,7 @@ class Driver:
         """Whether the window has the keyboard as the desktop itself shows it, where it lists its windows to a client
         (X11, KWin, sway): a key the desktop takes for itself (Alt+F4) acts on that window. Elsewhere (mutter) the
         program's own view, which the accessibility tree gives, is all there is to go by."""
-        if not hasattr(self.backend, "windows"):
+        if not self.backend.windows:
             return self.window(title) is not None and self.window(title).active
         listed = self.listed_window(title)
         return listed is not None and listed["active"]
@@ -489,7 +489,7 @@ class Driver:
 
     def maximize(self, window):
         """As a user maximizes the active window: the desktop's key for it, or a double click on the title bar."""
-        if getattr(self.backend, "maximize_keys", None):
+        if self.backend.maximize_keys:
             self.keys(*self.backend.maximize_keys)
             return
         x, y, w, h = self.client_area(window)

@@ -17,7 +17,7 @@ import subprocess
 
 from common import holds_for, wait_for
 from driver import TABLE_GREEN, VALUE_GREEN, Failure, looked_at, run_test
-from in_front import INFORMATION, TABLE, TEXT_BLACK, click_table
+from steps import INFORMATION, TABLE, TEXT_BLACK, click_into, click_table
 
 AUTHOR = "Ποιος το δημιούργησε"
 # The colour of each class's faces; the element numbers of each class but the metals, the rest.
@@ -105,8 +105,7 @@ def put_beside(d, title):
                  f"the window '{title}' did not move from ({x}, {y})")
     else:
         # The window active and the pointer in it first: a press whose pointer enters the window with it may be lost.
-        d.click_at(x + 4, y + h - 4)
-        d.expect(5, lambda: d.window(title).active, f"a click on the window '{title}' did not activate it")
+        click_into(d, title, f"a click on the window '{title}' did not activate it")
         d.drag_window(d.window(title), BESIDE[0] - x, BESIDE[1] - y)
     return d.area(title)
 
@@ -162,7 +161,7 @@ def main(d, desktop):
     # Every element, one after the other, in the one detail window, which stays where the user put it. Each click on
     # the table brings the table forward, and each element the detail window back over it; the next click waits for
     # that, as a user who reads each element's values.
-    above = getattr(d.backend, "floats_above_reason", None)
+    above = d.backend.floats_above_reason
     if above:
         d.not_checked("the table brought over the detail window by a click", above)
     for number in range(1, 119):
@@ -184,8 +183,7 @@ def main(d, desktop):
         raise Failure("the values are not green")
 
     # The desktop's close unloads the detail window; the next element opens it again.
-    d.click_at(placed[0] + 4, placed[1] + placed[3] - 4)
-    d.expect(5, lambda: d.window(titles[117]).active, "a click on the detail window did not activate it")
+    click_into(d, titles[117], "a click on the detail window did not activate it")
     d.close_active()
     d.expect_closed(titles[117], "the close box did not close the detail window")
     d.click_rect(buttons[26])

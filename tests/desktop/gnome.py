@@ -17,6 +17,7 @@ gi.require_version("Gst", "1.0")
 from gi.repository import Gio, GLib, Gst  # noqa: E402
 
 from common import WAIT_SCALE, Failure, Screen, bus_name_owned, painted_popups, wait_for  # noqa: E402
+from desktop import Desktop  # noqa: E402
 
 REMOTE_DESKTOP = "org.gnome.Mutter.RemoteDesktop"
 SCREEN_CAST = "org.gnome.Mutter.ScreenCast"
@@ -25,8 +26,10 @@ FRAME_GREY = "efefef"  # Qt's own window frame under Fusion's palette
 
 # X keysyms of the keys the tests press, by name; a single letter or digit is its own.
 KEYSYMS = {"Super_L": 0xFFEB, "Alt_L": 0xFFE9, "Control_L": 0xFFE3, "Shift_L": 0xFFE1, "Return": 0xFF0D,
-           "Escape": 0xFF1B, "Tab": 0xFF09, "space": 0x20, "Left": 0xFF51, "Up": 0xFF52, "Right": 0xFF53,
-           "Down": 0xFF54, "Home": 0xFF50, "End": 0xFF57, "Menu": 0xFF67, "F4": 0xFFC1, "F6": 0xFFC3, "F10": 0xFFC7}
+           "Escape": 0xFF1B, "Tab": 0xFF09, "space": 0x20, "BackSpace": 0xFF08, "Delete": 0xFFFF, "Left": 0xFF51,
+           "Up": 0xFF52, "Right": 0xFF53, "Down": 0xFF54, "Home": 0xFF50, "End": 0xFF57, "Prior": 0xFF55,
+           "Next": 0xFF56, "Menu": 0xFF67}
+KEYSYMS.update({f"F{n}": 0xFFBD + n for n in range(1, 13)})
 
 
 def picture_size(caps):
@@ -52,7 +55,7 @@ def keysym(name):
     return KEYSYMS[name]
 
 
-class GnomeDesktop:
+class GnomeDesktop(Desktop):
     name = "gnome"
     # GNOME's own keys: Super+H hides the active window, Alt+F4 closes it.
     minimize_keys = ("Super_L", "h")

@@ -14,7 +14,7 @@ import re
 import sys
 
 from driver import Failure, run_test
-from in_front import TABLE, open_element
+from steps import TABLE, open_element
 
 
 def expected_id(desktop, entry):

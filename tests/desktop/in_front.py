@@ -11,78 +11,9 @@
 # F6 takes it back there, on the element shown, and the arrows move on from it. F10 opens the File menu, and
 # File › Έξοδος ends the program cleanly.
 #   in_front.py DESKTOP PROGRAM [HELPER_DIR]
-from collections import Counter
-
 from driver import VALUE_GREEN, Failure, run_test
-
-TABLE = "ΠΕΡΙΟΔΙΚΟΣ"
-INFORMATION = "Πληροφορίες για το πρόγραμμα"
-TEXT_BLACK = "000000"
-
-
-def inside(rect, area):
-    x, y, w, h = rect
-    ax, ay, aw, ah = area
-    return ax <= x and ay <= y and x + w <= ax + aw and y + h <= ay + ah
-
-
-def main_colour(screen, rect):
-    """The colour most of the rectangle's pixels have: a button's face."""
-    x, y, w, h = screen.clip(*rect)
-    colours = Counter()
-    for row in range(y, y + h):
-        line = screen.row(row)
-        for column in range(x, x + w):
-            colours[line[3 * column:3 * column + 3]] += 1
-    return colours.most_common(1)[0][0].hex()
-
-
-def element_name(button_name):
-    return button_name.split(", ")[0]
-
-
-def open_element(d, button_name):
-    d.click_control(TABLE, button_name)
-    title = element_name(button_name)
-    d.expect(10, lambda: d.window(title) is not None, f"{title}'s values did not show")
-    d.expect(5, lambda: d.in_front(d.window(title), VALUE_GREEN), f"{title}'s values did not show in front")
-    return d.window(title)
-
-
-def empty_spot(d, covered_area):
-    """A point of the table's empty right-hand side, outside the given area: a click there meets no control."""
-    x, y, w, h = d.area(TABLE)
-    for spot in ((x + w - 20, y + h - 20), (x + w - 20, y + h // 2), (x + 20, y + h - 20)):
-        cx, cy, cw, ch = covered_area
-        if not (cx <= spot[0] < cx + cw and cy <= spot[1] < cy + ch):
-            return spot
-    raise Failure("the detail window covers every empty spot of the table")
-
-
-def click_table(d, covered_area):
-    d.click_at(*empty_spot(d, covered_area))
-    d.expect(5, lambda: d.window(TABLE).active, "a click on the table did not activate it")
-
-
-def keyboard_back_in_table(d, shown):
-    """After an element opened: the keyboard is in the table, or F6 takes it there, on the element shown; then an
-    arrow moves on from it."""
-    marks = getattr(d.backend, "activation_marks_reason", None)
-    if not d.window(TABLE).active and marks:
-        # F6 asks the compositor to activate the table, which this one answers by marking it: the user clicks it.
-        d.not_checked("F6 taking the keyboard back to the table",
-                      f"a newly mapped window takes the keyboard, and {marks}; a click takes it back")
-        click_table(d, d.area(shown))
-    elif not d.window(TABLE).active:
-        print(f"{d.backend_name}: the window brought in front took the keyboard; F6 takes it back")
-        d.keys("F6")
-        d.expect(5, lambda: d.window(TABLE).active, "F6 did not take the keyboard back to the table")
-    d.expect(5, lambda: (d.focused_name(d.window(TABLE)) or "").startswith(shown + ", "),
-             f"the keyboard is not on {shown} in the table but on {d.focused_name(d.window(TABLE))}")
-    d.keys("Right")
-    d.expect(5, lambda: not (d.focused_name(d.window(TABLE)) or "").startswith(shown + ", "),
-             "the arrow key did not move in the table")
-
+from steps import (INFORMATION, TABLE, TEXT_BLACK, click_into, click_table, element_name, inside,
+                   keyboard_back_in_table, main_colour, open_element)
 
 def main(d, desktop):
     d.start_program()
@@ -100,7 +31,7 @@ def main(d, desktop):
         raise Failure(f"iron's window, at {iron_area}, covers no element: nothing to reach under it")
     print(f"{desktop}: iron's window at {iron_area} covers {len(covered)} elements")
 
-    above = getattr(d.backend, "floats_above_reason", None)
+    above = d.backend.floats_above_reason
     if above:
         # The table cannot come over the detail window: the next element is one that shows beside it.
         d.not_checked("a click on an element the detail window covered", above)
@@ -125,14 +56,12 @@ def main(d, desktop):
     keyboard_back_in_table(d, shown)
 
     # The detail window minimized with the compositor's own key comes back when its element is clicked again.
-    minimize = getattr(d.backend, "minimize_keys", None)
+    minimize = d.backend.minimize_keys
     if minimize:
         # The element's own button may be under its window: the table comes in front first.
         click_table(d, shown_area)
         open_element(d, target)
-        x, y, w, h = d.area(shown)
-        d.click_at(x + 4, y + h - 4)
-        d.expect(5, lambda: d.window(shown).active, "a click on the detail window did not activate it")
+        click_into(d, shown, "a click on the detail window did not activate it")
         d.minimize_with_keys(shown, lambda: d.window(shown) is None or not d.in_front(d.window(shown), VALUE_GREEN),
                              f"{'+'.join(minimize)} did not minimize the detail window")
         d.wait_until_still()
@@ -152,7 +81,7 @@ def main(d, desktop):
     d.choose_menu_item("Βοήθεια", "Ποιος το δημιούργησε")
     d.expect(5, lambda: d.in_front(d.window(INFORMATION), TEXT_BLACK),
              "the information window stayed behind the table")
-    marks = getattr(d.backend, "activation_marks_reason", None)
+    marks = d.backend.activation_marks_reason
     if marks:
         d.not_checked("the information window given the keyboard by Help", marks)
     else:

@@ -19,7 +19,7 @@ import tempfile
 
 from common import Failure, painted_popups
 from driver import run_test
-from in_front import INFORMATION, TABLE
+from steps import INFORMATION, TABLE
 
 def display_socket(desktop):
     """What the program's connection to the display names: the X server's socket, or the compositor's."""

@@ -24,6 +24,7 @@ import time
 from gi.repository import Gio, GLib
 
 from common import WAIT_SCALE, Failure, Screen, wait_for
+from desktop import Desktop
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 WIDTH, HEIGHT = 1280, 1024
@@ -42,9 +43,9 @@ ANSWER_SECONDS = 10
 # Linux key codes (input-event-codes.h) of the keys the tests press, by X keysym name; KWin maps them through a US
 # layout, which it is given.
 KEY_CODES = {
-    "Escape": 1, "Tab": 15, "Return": 28, "Control_L": 29, "Shift_L": 42, "Alt_L": 56, "space": 57,
+    "Escape": 1, "BackSpace": 14, "Tab": 15, "Return": 28, "Control_L": 29, "Shift_L": 42, "Alt_L": 56, "space": 57,
     "Super_L": 125, "Meta_L": 125, "Menu": 127, "Up": 103, "Prior": 104, "Left": 105, "Right": 106, "Down": 108,
-    "Next": 109, "Home": 102, "End": 107, "F11": 87, "F12": 88,
+    "Next": 109, "Home": 102, "End": 107, "Delete": 111, "F11": 87, "F12": 88,
 }
 KEY_CODES.update({f"F{n}": 58 + n for n in range(1, 11)})
 KEY_CODES.update({str(n): 1 + n for n in range(1, 10)})
@@ -95,7 +96,7 @@ def kwin_major():
     return int(found.group(1)) if found else 0
 
 
-class KdeDesktop:
+class KdeDesktop(Desktop):
     name = "kde"
     # KWin's default shortcuts for Minimize Window and Close Window.
     minimize_keys = ("Super_L", "Next")

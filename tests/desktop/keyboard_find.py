@@ -16,7 +16,7 @@ import time
 from detail_window import shows
 from common import wait_for
 from driver import Failure, run_test
-from in_front import TABLE, click_table
+from steps import TABLE, click_table
 from keyboard_user import element_rects, focused_on, tip_of
 
 # A screen reader's ear: every element button of the program that takes the focus, by the name the reader speaks,
@@ -129,7 +129,7 @@ def main(d, desktop):
         raise Failure(f"the keyboard came back from the menu on '{d.focused_name(d.window(TABLE))}', not on nitrogen")
     reaches([("Right",)], 8, "Οξυγόνο")
 
-    if getattr(d.backend, "qt_platform", "wayland") != "xcb":
+    if d.backend.qt_platform != "xcb":
         d.not_checked("typing on the Greek layout", NO_GREEK_REASONS[desktop])
         if d.standard_error():
             raise Failure(f"the program wrote to its standard error: {d.standard_error()[:500]}")

@@ -12,7 +12,7 @@
 import pyatspi
 
 from driver import Failure, run_test
-from in_front import INFORMATION, TABLE, click_table
+from steps import INFORMATION, TABLE, click_table
 
 UNDISCOVERED = "Δεν έχει ανακαλυφθεί ακόμα"
 ABOUT_START = "Περνώντας το ποντίκι πανω από το σύμβολο κάθε στοιχείου"
@@ -178,7 +178,7 @@ def main(d, desktop):
     rects = element_rects(d)
     table = d.area(TABLE)
     rest = (table[0] + table[2] - 20, table[1] + table[3] - 20)
-    hidden = getattr(d.backend, "pointer_hides_popups_reason", None)
+    hidden = d.backend.pointer_hides_popups_reason
     if hidden:
         d.not_checked("the pointer's tooltips", hidden)
     else:

@@ -10,7 +10,7 @@
 #   last_window.py DESKTOP PROGRAM [HELPER_DIR]
 
 from driver import TABLE_GREEN, VALUE_GREEN, Failure, run_test
-from in_front import TABLE, click_table, open_element
+from steps import TABLE, click_into, click_table, open_element
 
 
 
@@ -27,7 +27,7 @@ def main(d, desktop):
     if d.backend.minimize_keys:
         # The table minimized: iron's window stays in front, and takes the keyboard back with a click.
         click_table(d, iron_area)
-        if not getattr(d.backend, "floats_above_reason", None):
+        if not d.backend.floats_above_reason:
             # The table may have been active already: the key waits for what the click did, the table over iron.
             d.expect(5, lambda: d.screen().count(VALUE_GREEN, iron_area) == 0,
                      "a click on the table did not bring it in front of iron's window")
@@ -36,9 +36,7 @@ def main(d, desktop):
                  f"{'+'.join(d.backend.minimize_keys)} did not minimize the table")
         d.expect_held(1, lambda: d.window("Σίδηρος") is not None and d.in_front(d.window("Σίδηρος"), VALUE_GREEN),
                       "minimizing the table took iron's window with it")
-        x, y, w, h = d.area("Σίδηρος")
-        d.click_at(x + 4, y + h - 4)
-        d.expect(5, lambda: d.window("Σίδηρος").active, "a click on iron's window did not activate it")
+        click_into(d, "Σίδηρος", "a click on iron's window did not activate it")
         d.keys("F6")
         d.expect(5, lambda: d.screen().count(TABLE_GREEN, beside) > 0 and d.window(TABLE).active,
                  "F6 did not bring the minimized table back")

@@ -14,7 +14,7 @@
 import sys
 
 from driver import Failure, run_test
-from in_front import INFORMATION, TABLE
+from steps import INFORMATION, TABLE
 
 DESIGN_SIZE = (608, 386)
 

@@ -22,7 +22,7 @@ from collections import defaultdict
 
 from common import WAIT_SCALE, holds_for
 from driver import VALUE_GREEN, Failure, run_test
-from in_front import INFORMATION, TABLE, TEXT_BLACK, click_table
+from steps import INFORMATION, TABLE, TEXT_BLACK, click_table
 
 AUTHOR = "Ποιος το δημιούργησε"
 HELP = "Βοήθεια"

@@ -16,7 +16,7 @@ import tempfile
 
 from common import Failure, wait_for
 from driver import run_test
-from in_front import TABLE, click_table
+from steps import TABLE, click_table
 
 PREVIEW = "Εκτύπωση"
 DIALOG = "Print"

@@ -18,7 +18,7 @@ import tempfile
 
 from common import Screen
 from driver import TABLE_GREEN, Failure, run_test
-from in_front import TABLE, open_element
+from steps import TABLE, open_element
 
 DETAIL_SIZE = (608, 386)
 

@@ -12,6 +12,7 @@ import subprocess
 import tempfile
 
 from common import Failure, Screen, wait_for
+from desktop import Desktop
 
 WIDTH, HEIGHT = 1280, 1024
 DISPLAY = "periodic-weston"
@@ -19,7 +20,7 @@ START_SECONDS = 20
 TOOL_SECONDS = 20
 
 
-class WestonDesktop:
+class WestonDesktop(Desktop):
     name = "weston"
     minimize_keys = None
     close_keys = None

@@ -11,7 +11,7 @@
 #   window_key.py DESKTOP PROGRAM [HELPER_DIR]
 from detail_window import shows
 from driver import VALUE_GREEN, Failure, run_test
-from in_front import TABLE, click_table
+from steps import TABLE, click_into, click_table
 from keyboard_user import MENU_CLOSED_ON_KWIN, focused_on
 
 # The detail windows by their titles' symbols: the tip beside a button is a window named by the element too.
@@ -35,8 +35,8 @@ def main(d, desktop):
     d.expect(10, lambda: shows(d, SILVER), "Space on silver did not show its values")
     # Where silver's window stands, read while it shows in front: F6 back to the table may cover it.
     silver = d.area(SILVER)
-    marks = getattr(d.backend, "activation_marks_reason", None)
-    if getattr(d.backend, "keeps_keyboard_in_table", False):
+    marks = d.backend.activation_marks_reason
+    if d.backend.keeps_keyboard_in_table:
         d.expect_held(1, lambda: d.window(TABLE).active, "opening silver took the keyboard from the table")
     elif marks:
         # F6 asks the compositor to activate the table, which this one answers by marking it: the user clicks it.
@@ -55,8 +55,7 @@ def main(d, desktop):
 
     if marks:
         d.not_checked("F6 into silver's window", f"{marks}; a click takes the keyboard there")
-        d.click_at(silver[0] + 4, silver[1] + silver[3] - 4)
-        d.expect(5, lambda: d.window(SILVER).active, "a click did not take the keyboard into silver's window")
+        click_into(d, SILVER, "a click did not take the keyboard into silver's window")
     else:
         d.keys("F6")
         d.expect(5, lambda: d.window(SILVER).active, "F6 did not take the keyboard into silver's window")
@@ -68,7 +67,7 @@ def main(d, desktop):
         popup = d.popup()
         return (popup is not None and inside(popup[:2], silver)) or d.screen().count(HIGHLIGHT, silver) > 0
 
-    lost = getattr(d.backend, "keys_after_activation_lost_reason", None)
+    lost = d.backend.keys_after_activation_lost_reason
     if lost:
         d.not_checked("Shift+F10's context menu in silver's window", lost)
     else:

@@ -20,6 +20,7 @@ import tempfile
 import time
 
 from common import Failure, Screen, painted_popups, wait_for
+from desktop import Desktop
 
 WIDTH, HEIGHT = 1280, 1024
 OUTPUT = "HEADLESS-1"
@@ -138,7 +139,7 @@ def milliseconds():
     return int(time.monotonic() * 1000)
 
 
-class WlrootsDesktop:
+class WlrootsDesktop(Desktop):
     name = "wlroots"
     # sway has no minimizing, and takes no key binding from a virtual keyboard: the focused window is closed with the
     # command its default configuration binds to Super+Shift+Q.

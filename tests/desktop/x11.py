@@ -14,6 +14,7 @@ import subprocess
 import time
 
 from common import WAIT_SCALE, Failure, Screen, bus_name_owned, wait_for
+from desktop import Desktop
 
 WIDTH, HEIGHT = 1280, 1024
 START_SECONDS = 30
@@ -47,7 +48,7 @@ def _unquote(text):
     return out.decode(errors="replace")
 
 
-class X11Desktop:
+class X11Desktop(Desktop):
     name = "x11"
     width, height = WIDTH, HEIGHT
     xvfb_options = ()
