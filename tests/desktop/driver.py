@@ -245,6 +245,9 @@ class Driver:
         # A click whose pointer enters the program's window with it may be lost; a user's pointer comes in first.
         x, y, w, h = self.client_area(self.window("ΠΕΡΙΟΔΙΚΟΣ"))
         self.backend.move(x + w - 20, y + h - 20)
+        # And the eye waits until the window has come to rest: mutter's own effects grow a window that maps and one
+        # that maximizes, and a click meanwhile may not reach the control it was aimed at.
+        self.wait_until_still()
 
     def listed_window(self, title):
         """The topmost window, not minimized, whose title holds `title`, as the desktop lists it (no accessibility

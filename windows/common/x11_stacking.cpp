@@ -22,8 +22,6 @@
 
 #include <algorithm>
 #include <initializer_list>
-#include <memory>
-#include <string_view>
 
 namespace {
 
